@@ -1,0 +1,21 @@
+# Options shared by every target of the project.
+function(qv_set_common_options target)
+    target_compile_options(${target} INTERFACE
+        -Wall -Wextra -Wpedantic
+        # Sources are UTF-8; the program's narrow texts are Shift-JIS bytes.
+        -finput-charset=UTF-8 -fexec-charset=CP932)
+    if(QV_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} INTERFACE -Werror)
+    endif()
+    if(QV_SANITIZE)
+        target_compile_options(${target} INTERFACE
+            -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        target_link_options(${target} INTERFACE -fsanitize=address,undefined)
+    endif()
+    if(WIN32)
+        target_compile_definitions(${target} INTERFACE
+            UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+        # One self-contained exe: no MinGW runtime DLLs beside it.
+        target_link_options(${target} INTERFACE -static -static-libgcc -static-libstdc++)
+    endif()
+endfunction()

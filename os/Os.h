@@ -1,0 +1,107 @@
+// The one seam between the program and the operating system.
+//
+// Everything above this layer asks the current TOs for the clock, the regional settings, the
+// standard output handle, the process token, the shutdown request and the window timer. The
+// program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
+// locale or a failure. This header is portable: it carries no <windows.h>.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace os {
+
+// An operating-system handle, opaque above this layer.
+using THandle = void*;
+
+struct TSystemTime {
+    std::uint16_t Year = 0;
+    std::uint16_t Month = 0;
+    std::uint16_t DayOfWeek = 0;
+    std::uint16_t Day = 0;
+    std::uint16_t Hour = 0;
+    std::uint16_t Minute = 0;
+    std::uint16_t Second = 0;
+    std::uint16_t Milliseconds = 0;
+};
+
+// A locally unique identifier, laid out as the system's.
+struct TLuid {
+    std::uint32_t LowPart = 0;
+    std::int32_t HighPart = 0;
+};
+
+// The system's token-privileges record with room for exactly one entry.
+struct TLuidAndAttributes {
+    TLuid Luid;
+    std::uint32_t Attributes = 0;
+};
+struct TTokenPrivileges {
+    std::uint32_t PrivilegeCount = 0;
+    TLuidAndAttributes Privileges[1];
+};
+
+enum class TFileType { Unknown, Disk, Char, Pipe };
+
+// Regional settings the program reads (values of the system's LCTYPE constants).
+enum class TLocaleItem : std::uint32_t {
+    TimeSeparator = 0x1E,  // LOCALE_STIME
+    TimeFormatFlag = 0x23, // LOCALE_ITIME: 0 = 12-hour clock, 1 = 24-hour clock
+    LeadingZero = 0x25,    // LOCALE_ITLZERO: 1 = hour with a leading zero
+    AmDesignator = 0x28,   // LOCALE_S1159
+    PmDesignator = 0x29,   // LOCALE_S2359
+    MarkerBefore = 0x1005, // LOCALE_ITIMEMARKPOSN: 1 = AM/PM before the time
+};
+
+class TOs {
+public:
+    virtual ~TOs() = default;
+
+    // Clock.
+    virtual TSystemTime GetLocalTime() = 0;
+
+    // The user's current regional setting as Shift-JIS bytes without the terminating NUL, or
+    // nothing when it cannot be read.
+    virtual std::optional<std::string> GetLocaleInfo(TLocaleItem item) = 0;
+
+    // Standard output and plain handle writes. WriteFile answers 0 when every byte was written,
+    // else the system's error code.
+    virtual THandle GetStdOutput() = 0;
+    virtual TFileType GetFileType(THandle handle) = 0;
+    virtual std::uint32_t WriteFile(THandle handle, const char* data, std::size_t size) = 0;
+    virtual bool CloseHandle(THandle handle) = 0;
+
+    // Process token, privilege and shutdown.
+    virtual THandle GetCurrentProcess() = 0;
+    virtual bool OpenProcessToken(THandle process, std::uint32_t access, THandle* token) = 0;
+    virtual bool LookupPrivilegeValueA(const char* systemName, const char* name, TLuid* luid) = 0;
+    virtual bool AdjustTokenPrivileges(THandle token, bool disableAll,
+                                       const TTokenPrivileges* newState,
+                                       std::uint32_t bufferLength, TTokenPrivileges* previousState,
+                                       std::uint32_t* returnLength) = 0;
+    virtual std::uint32_t GetLastError() = 0;
+    virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+
+    // The window timer: ticks arrive as timer messages to `window`.
+    virtual bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) = 0;
+    virtual bool KillTimer(THandle window, std::uintptr_t id) = 0;
+};
+
+// The implementation in force. Using it before one is installed is a programming error.
+TOs& Current();
+
+// Installs an implementation for the life of the scope and puts the previous one back after.
+class TOsScope {
+public:
+    explicit TOsScope(TOs& os);
+    ~TOsScope();
+    TOsScope(const TOsScope&) = delete;
+    TOsScope& operator=(const TOsScope&) = delete;
+
+private:
+    TOs* previous_;
+};
+
+} // namespace os

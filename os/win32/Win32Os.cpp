@@ -1,0 +1,127 @@
+#include "Win32Os.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <limits>
+
+namespace os {
+
+// The portable records must be the system's, byte for byte, so they can be passed straight on.
+static_assert(sizeof(TLuid) == sizeof(LUID) && alignof(TLuid) == alignof(LUID));
+static_assert(sizeof(TTokenPrivileges) == sizeof(TOKEN_PRIVILEGES));
+static_assert(offsetof(TTokenPrivileges, Privileges) == offsetof(TOKEN_PRIVILEGES, Privileges));
+static_assert(offsetof(TLuidAndAttributes, Attributes) ==
+              offsetof(LUID_AND_ATTRIBUTES, Attributes));
+static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
+
+namespace {
+constexpr UINT ShiftJis = 932;
+}
+
+TSystemTime TWin32Os::GetLocalTime() {
+    SYSTEMTIME st;
+    ::GetLocalTime(&st);
+    return {st.wYear,   st.wMonth,  st.wDayOfWeek, st.wDay,
+            st.wHour, st.wMinute, st.wSecond,    st.wMilliseconds};
+}
+
+std::optional<std::string> TWin32Os::GetLocaleInfo(TLocaleItem item) {
+    // Read as UTF-16 and convert with code page 932 ourselves, so the texts are Shift-JIS
+    // whatever the system's ANSI code page is.
+    const LCID locale = ::GetThreadLocale();
+    const auto type = static_cast<LCTYPE>(item);
+    const int units = ::GetLocaleInfoW(locale, type, nullptr, 0);
+    if (units <= 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    if (::GetLocaleInfoW(locale, type, wide.data(), units) <= 0)
+        return std::nullopt;
+    wide.resize(static_cast<std::size_t>(units - 1));
+    if (wide.empty())
+        return std::string();
+    const int bytes = ::WideCharToMultiByte(ShiftJis, 0, wide.data(), static_cast<int>(wide.size()),
+                                            nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(ShiftJis, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                          bytes, nullptr, nullptr);
+    return text;
+}
+
+THandle TWin32Os::GetStdOutput() { return ::GetStdHandle(STD_OUTPUT_HANDLE); }
+
+TFileType TWin32Os::GetFileType(THandle handle) {
+    switch (::GetFileType(handle)) {
+    case FILE_TYPE_DISK:
+        return TFileType::Disk;
+    case FILE_TYPE_CHAR:
+        return TFileType::Char;
+    case FILE_TYPE_PIPE:
+        return TFileType::Pipe;
+    default:
+        return TFileType::Unknown;
+    }
+}
+
+std::uint32_t TWin32Os::WriteFile(THandle handle, const char* data, std::size_t size) {
+    while (size > 0) {
+        const DWORD chunk =
+            size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
+                                                     : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!::WriteFile(handle, data, chunk, &written, nullptr))
+            return ::GetLastError();
+        if (written == 0)
+            return ERROR_WRITE_FAULT;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+bool TWin32Os::CloseHandle(THandle handle) { return ::CloseHandle(handle) != FALSE; }
+
+THandle TWin32Os::GetCurrentProcess() { return ::GetCurrentProcess(); }
+
+bool TWin32Os::OpenProcessToken(THandle process, std::uint32_t access, THandle* token) {
+    return ::OpenProcessToken(process, access, token) != FALSE;
+}
+
+bool TWin32Os::LookupPrivilegeValueA(const char* systemName, const char* name, TLuid* luid) {
+    return ::LookupPrivilegeValueA(systemName, name, reinterpret_cast<LUID*>(luid)) != FALSE;
+}
+
+bool TWin32Os::AdjustTokenPrivileges(THandle token, bool disableAll,
+                                     const TTokenPrivileges* newState, std::uint32_t bufferLength,
+                                     TTokenPrivileges* previousState,
+                                     std::uint32_t* returnLength) {
+    DWORD length = 0;
+    const BOOL ok = ::AdjustTokenPrivileges(
+        token, disableAll ? TRUE : FALSE,
+        const_cast<TOKEN_PRIVILEGES*>(reinterpret_cast<const TOKEN_PRIVILEGES*>(newState)),
+        bufferLength, reinterpret_cast<TOKEN_PRIVILEGES*>(previousState), &length);
+    // Keep the call's own last error for the caller, who judges success by it.
+    const DWORD error = ::GetLastError();
+    if (returnLength != nullptr)
+        *returnLength = length;
+    ::SetLastError(error);
+    return ok != FALSE;
+}
+
+std::uint32_t TWin32Os::GetLastError() { return ::GetLastError(); }
+
+bool TWin32Os::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+    return ::ExitWindowsEx(flags, reason) != FALSE;
+}
+
+bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    return ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr) != 0;
+}
+
+bool TWin32Os::KillTimer(THandle window, std::uintptr_t id) {
+    return ::KillTimer(static_cast<HWND>(window), id) != FALSE;
+}
+
+} // namespace os

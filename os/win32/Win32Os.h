@@ -1,0 +1,28 @@
+// The operating-system seam on Win32.
+#pragma once
+
+#include "os/Os.h"
+
+namespace os {
+
+class TWin32Os final : public TOs {
+public:
+    TSystemTime GetLocalTime() override;
+    std::optional<std::string> GetLocaleInfo(TLocaleItem item) override;
+    THandle GetStdOutput() override;
+    TFileType GetFileType(THandle handle) override;
+    std::uint32_t WriteFile(THandle handle, const char* data, std::size_t size) override;
+    bool CloseHandle(THandle handle) override;
+    THandle GetCurrentProcess() override;
+    bool OpenProcessToken(THandle process, std::uint32_t access, THandle* token) override;
+    bool LookupPrivilegeValueA(const char* systemName, const char* name, TLuid* luid) override;
+    bool AdjustTokenPrivileges(THandle token, bool disableAll, const TTokenPrivileges* newState,
+                               std::uint32_t bufferLength, TTokenPrivileges* previousState,
+                               std::uint32_t* returnLength) override;
+    std::uint32_t GetLastError() override;
+    bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool KillTimer(THandle window, std::uintptr_t id) override;
+};
+
+} // namespace os

@@ -1,0 +1,122 @@
+#include "FakeOs.h"
+
+#include <cstdio>
+
+namespace fake {
+
+namespace {
+std::string Hex(const void* p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", p);
+    return text;
+}
+} // namespace
+
+os::TSystemTime TFakeOs::GetLocalTime() { return Now; }
+
+std::optional<std::string> TFakeOs::GetLocaleInfo(os::TLocaleItem item) {
+    const auto found = Locale.find(item);
+    if (found == Locale.end())
+        return std::nullopt;
+    return found->second;
+}
+
+os::THandle TFakeOs::GetStdOutput() {
+    Calls.push_back("GetStdHandle");
+    return StdOutput;
+}
+
+os::TFileType TFakeOs::GetFileType(os::THandle handle) {
+    Calls.push_back("GetFileType(" + Hex(handle) + ")");
+    return StdOutputType;
+}
+
+std::uint32_t TFakeOs::WriteFile(os::THandle handle, const char* data, std::size_t size) {
+    Calls.push_back("WriteFile(" + Hex(handle) + ", " + std::to_string(size) + ")");
+    if (WriteError != 0)
+        return WriteError;
+    Writes.emplace_back(data, size);
+    return 0;
+}
+
+bool TFakeOs::CloseHandle(os::THandle handle) {
+    Calls.push_back("CloseHandle(" + Hex(handle) + ")");
+    Closed.push_back(handle);
+    return true;
+}
+
+os::THandle TFakeOs::GetCurrentProcess() { return FakeProcess; }
+
+bool TFakeOs::OpenProcessToken(os::THandle process, std::uint32_t access, os::THandle* token) {
+    Calls.push_back("OpenProcessToken(" + Hex(process) + ", " + std::to_string(access) + ")");
+    if (!OpenTokenSucceeds) {
+        LastError = 5;
+        return false;
+    }
+    *token = Token;
+    return true;
+}
+
+bool TFakeOs::LookupPrivilegeValueA(const char* systemName, const char* name, os::TLuid* luid) {
+    Calls.push_back(std::string("LookupPrivilegeValueA(") + (systemName ? systemName : "null") +
+                    ", " + name + ")");
+    if (!LookupSucceeds) {
+        LastError = 1313;
+        return false;
+    }
+    *luid = ShutdownLuid;
+    return true;
+}
+
+bool TFakeOs::AdjustTokenPrivileges(os::THandle token, bool disableAll,
+                                    const os::TTokenPrivileges* newState,
+                                    std::uint32_t bufferLength, os::TTokenPrivileges* previousState,
+                                    std::uint32_t* returnLength) {
+    Calls.push_back("AdjustTokenPrivileges(" + Hex(token) + ", " + std::to_string(disableAll) +
+                    ", count " + std::to_string(newState->PrivilegeCount) + ", luid " +
+                    std::to_string(newState->Privileges[0].Luid.LowPart) + ", attributes " +
+                    std::to_string(newState->Privileges[0].Attributes) + ", " +
+                    std::to_string(bufferLength) + ", " + (previousState ? "previous" : "null") +
+                    ")");
+    if (returnLength != nullptr)
+        *returnLength = 0;
+    LastError = AdjustLastError;
+    return AdjustLastError == 0 || AdjustLastError == 1300; // ERROR_NOT_ALL_ASSIGNED still "succeeds"
+}
+
+std::uint32_t TFakeOs::GetLastError() { return LastError; }
+
+bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+    char text[64];
+    std::snprintf(text, sizeof text, "ExitWindowsEx(%u, 0x%08X)", static_cast<unsigned>(flags),
+                  static_cast<unsigned>(reason));
+    Calls.push_back(text);
+    if (!ExitSucceeds) {
+        LastError = 1314;
+        return false;
+    }
+    return true;
+}
+
+bool TFakeOs::SetTimer(os::THandle, std::uintptr_t id, std::uint32_t milliseconds) {
+    Calls.push_back("SetTimer(" + std::to_string(id) + ", " + std::to_string(milliseconds) + ")");
+    if (!TimerSucceeds)
+        return false;
+    RunningTimers[id] = milliseconds;
+    return true;
+}
+
+bool TFakeOs::KillTimer(os::THandle, std::uintptr_t id) {
+    Calls.push_back("KillTimer(" + std::to_string(id) + ")");
+    return RunningTimers.erase(id) > 0;
+}
+
+std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const auto& call : Calls)
+        if (call.rfind(prefix, 0) == 0)
+            found.push_back(call);
+    return found;
+}
+
+} // namespace fake

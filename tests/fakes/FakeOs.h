@@ -1,0 +1,74 @@
+// A scriptable stand-in for the operating system: a settable clock and locale, standard output
+// handles of every kind, a token and shutdown service whose steps can fail, and a window timer
+// that can refuse. Every call is recorded, in order, for tests to inspect.
+#pragma once
+
+#include "os/Os.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+class TFakeOs : public os::TOs {
+public:
+    // Clock.
+    os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
+
+    // Regional settings; an item missing from the map cannot be read.
+    std::map<os::TLocaleItem, std::string> Locale;
+
+    // Standard output: the handle the process started with, its type, and what each write does.
+    os::THandle StdOutput = reinterpret_cast<os::THandle>(0x100);
+    os::TFileType StdOutputType = os::TFileType::Disk;
+    std::uint32_t WriteError = 0; // 0: writes succeed
+    std::vector<std::string> Writes; // every successful write, as one string each
+    std::vector<os::THandle> Closed;
+
+    // Token, privilege and shutdown.
+    os::THandle Token = reinterpret_cast<os::THandle>(0x200);
+    bool OpenTokenSucceeds = true;
+    bool LookupSucceeds = true;
+    os::TLuid ShutdownLuid{19, 0};
+    std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
+    bool ExitSucceeds = true;
+
+    // Window timer.
+    bool TimerSucceeds = true;
+    std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval
+
+    // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
+    std::vector<std::string> Calls;
+
+    std::uint32_t LastError = 0;
+
+    os::TSystemTime GetLocalTime() override;
+    std::optional<std::string> GetLocaleInfo(os::TLocaleItem item) override;
+    os::THandle GetStdOutput() override;
+    os::TFileType GetFileType(os::THandle handle) override;
+    std::uint32_t WriteFile(os::THandle handle, const char* data, std::size_t size) override;
+    bool CloseHandle(os::THandle handle) override;
+    os::THandle GetCurrentProcess() override;
+    bool OpenProcessToken(os::THandle process, std::uint32_t access, os::THandle* token) override;
+    bool LookupPrivilegeValueA(const char* systemName, const char* name,
+                               os::TLuid* luid) override;
+    bool AdjustTokenPrivileges(os::THandle token, bool disableAll,
+                               const os::TTokenPrivileges* newState, std::uint32_t bufferLength,
+                               os::TTokenPrivileges* previousState,
+                               std::uint32_t* returnLength) override;
+    std::uint32_t GetLastError() override;
+    bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool KillTimer(os::THandle window, std::uintptr_t id) override;
+
+    // The calls whose name starts with `prefix`.
+    std::vector<std::string> CallsTo(const std::string& prefix) const;
+};
+
+// The process pseudo-handle the fake hands out.
+inline const os::THandle FakeProcess = reinterpret_cast<os::THandle>(-1);
+
+} // namespace fake
