@@ -1,0 +1,13 @@
+#include "Unit1State.h"
+
+namespace Unit1 {
+
+std::string TargetTime;
+rtl::TDateTime NowTime = 0;
+std::string NowText;
+
+os::THandle TokenHandle = nullptr;
+os::TTokenPrivileges TokenPrivileges;
+std::uint32_t ReturnLength = 0;
+
+} // namespace Unit1

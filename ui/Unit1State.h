@@ -1,0 +1,24 @@
+// The module-level state of Unit1, shared by the main window's handlers and alive for the whole
+// process. Everything starts empty or zero.
+#pragma once
+
+#include "os/Os.h"
+#include "rtl/DateTime.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Unit1 {
+
+// Schedule: the armed time "HH:MM", the last sampled local time and its "HH:mm:ss" text.
+extern std::string TargetTime;
+extern rtl::TDateTime NowTime;
+extern std::string NowText;
+
+// Shutdown sequence: the process token, the privilege change to apply, and the adjust call's
+// length output.
+extern os::THandle TokenHandle;
+extern os::TTokenPrivileges TokenPrivileges;
+extern std::uint32_t ReturnLength;
+
+} // namespace Unit1
