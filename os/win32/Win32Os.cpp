@@ -1,6 +1,8 @@
 #include "Win32Os.h"
 
 #include <windows.h>
+// The seam's own name, not the system's A/W macro.
+#undef GetLocaleInfo
 
 #include <cstddef>
 #include <limits>
@@ -22,7 +24,7 @@ constexpr UINT ShiftJis = 932;
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
     ::GetLocalTime(&st);
-    return {st.wYear,   st.wMonth,  st.wDayOfWeek, st.wDay,
+    return {st.wYear, st.wMonth,  st.wDayOfWeek, st.wDay,
             st.wHour, st.wMinute, st.wSecond,    st.wMilliseconds};
 }
 
@@ -50,7 +52,13 @@ std::optional<std::string> TWin32Os::GetLocaleInfo(TLocaleItem item) {
     return text;
 }
 
-THandle TWin32Os::GetStdOutput() { return ::GetStdHandle(STD_OUTPUT_HANDLE); }
+void TWin32Os::SetThreadLocaleToUserDefault() {
+    ::SetThreadLocale(LOCALE_USER_DEFAULT);
+}
+
+THandle TWin32Os::GetStdOutput() {
+    return ::GetStdHandle(STD_OUTPUT_HANDLE);
+}
 
 TFileType TWin32Os::GetFileType(THandle handle) {
     switch (::GetFileType(handle)) {
@@ -67,9 +75,9 @@ TFileType TWin32Os::GetFileType(THandle handle) {
 
 std::uint32_t TWin32Os::WriteFile(THandle handle, const char* data, std::size_t size) {
     while (size > 0) {
-        const DWORD chunk =
-            size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
-                                                     : static_cast<DWORD>(size);
+        const DWORD chunk = size > std::numeric_limits<DWORD>::max()
+                                ? std::numeric_limits<DWORD>::max()
+                                : static_cast<DWORD>(size);
         DWORD written = 0;
         if (!::WriteFile(handle, data, chunk, &written, nullptr))
             return ::GetLastError();
@@ -81,9 +89,13 @@ std::uint32_t TWin32Os::WriteFile(THandle handle, const char* data, std::size_t 
     return 0;
 }
 
-bool TWin32Os::CloseHandle(THandle handle) { return ::CloseHandle(handle) != FALSE; }
+bool TWin32Os::CloseHandle(THandle handle) {
+    return ::CloseHandle(handle) != FALSE;
+}
 
-THandle TWin32Os::GetCurrentProcess() { return ::GetCurrentProcess(); }
+THandle TWin32Os::GetCurrentProcess() {
+    return ::GetCurrentProcess();
+}
 
 bool TWin32Os::OpenProcessToken(THandle process, std::uint32_t access, THandle* token) {
     return ::OpenProcessToken(process, access, token) != FALSE;
@@ -95,8 +107,7 @@ bool TWin32Os::LookupPrivilegeValueA(const char* systemName, const char* name, T
 
 bool TWin32Os::AdjustTokenPrivileges(THandle token, bool disableAll,
                                      const TTokenPrivileges* newState, std::uint32_t bufferLength,
-                                     TTokenPrivileges* previousState,
-                                     std::uint32_t* returnLength) {
+                                     TTokenPrivileges* previousState, std::uint32_t* returnLength) {
     DWORD length = 0;
     const BOOL ok = ::AdjustTokenPrivileges(
         token, disableAll ? TRUE : FALSE,
@@ -110,7 +121,9 @@ bool TWin32Os::AdjustTokenPrivileges(THandle token, bool disableAll,
     return ok != FALSE;
 }
 
-std::uint32_t TWin32Os::GetLastError() { return ::GetLastError(); }
+std::uint32_t TWin32Os::GetLastError() {
+    return ::GetLastError();
+}
 
 bool TWin32Os::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return ::ExitWindowsEx(flags, reason) != FALSE;

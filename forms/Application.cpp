@@ -1,0 +1,152 @@
+#include "Application.h"
+
+#include "ErrorReport.h"
+#include "Loader.h"
+#include "Text.h"
+
+namespace forms {
+
+namespace {
+TApplication* instance = nullptr;
+}
+
+TApplication& Application() {
+    return *instance;
+}
+
+TApplication::TApplication() {
+    instance = this;
+    const HINSTANCE module = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &WindowProc;
+    wc.hInstance = module;
+    wc.hIcon = ::LoadIconW(module, L"MAINICON");
+    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.lpszClassName = L"TApplication";
+    ::RegisterClassExW(&wc);
+    // A window of no size at the centre of the screen: never seen, but it carries the taskbar
+    // button, and it owns the main form and the error reports.
+    window_ =
+        ::CreateWindowExW(0, wc.lpszClassName, L"",
+                          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                          ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2,
+                          0, 0, nullptr, nullptr, module, nullptr);
+    taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    ::DestroyWindow(window_);
+    instance = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    ::SetWindowTextW(window_, Wide(title).c_str());
+}
+
+void TApplication::Load(std::unique_ptr<TForm> form) {
+    TForm& loaded = *form;
+    if (!mainForm_)
+        mainForm_ = std::move(form);
+    LoadForm(loaded);
+}
+
+void TApplication::ShowMainForm() {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoW(&startup);
+    const int requested =
+        (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+    ::SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    if (requested == SW_SHOWMINNOACTIVE) {
+        mainForm_->Show(SW_SHOWNOACTIVATE);
+        ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
+    } else {
+        mainForm_->Show(requested == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    }
+}
+
+void TApplication::Run() {
+    if (mainForm_)
+        ShowMainForm();
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        try {
+            if (!PreTranslate(message)) {
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+        } catch (...) {
+            ReportCurrentException();
+        }
+    }
+}
+
+void TApplication::Terminate() {
+    ::PostQuitMessage(0);
+}
+
+void TApplication::Minimize() {
+    ::ShowWindow(window_, SW_MINIMIZE);
+}
+
+bool TApplication::PreTranslate(MSG& message) {
+    hints_.Observe(message);
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+        (::GetKeyState(VK_CONTROL) & 0x8000) == 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0) {
+        TControl* control = TControl::FromHandle(message.hwnd);
+        TControl* top = control;
+        while (top != nullptr && top->Parent() != nullptr)
+            top = top->Parent();
+        if (auto* form = dynamic_cast<TForm*>(top)) {
+            form->SelectNext((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (instance == nullptr || window != instance->window_)
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return instance->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        ReportCurrentException();
+        return 0;
+    }
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        // Close on the taskbar button closes the main form, which ends the program.
+        if (mainForm_)
+            ::SendMessageW(mainForm_->Handle(), WM_CLOSE, 0, 0);
+        else
+            Terminate();
+        return 0;
+    case WM_ACTIVATE:
+        // Activation through the taskbar button goes on to the main form.
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && mainForm_ &&
+            ::IsWindowVisible(mainForm_->Handle()) && ::IsWindowEnabled(mainForm_->Handle())) {
+            ::SetActiveWindow(mainForm_->Handle());
+            return 0;
+        }
+        break;
+    case WM_SETTINGCHANGE:
+        if (OnSettingsChange)
+            OnSettingsChange();
+        break;
+    default:
+        if (message == taskbarCreated_ && OnSettingsChange)
+            OnSettingsChange();
+        break;
+    }
+    return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+} // namespace forms

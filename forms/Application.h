@@ -1,0 +1,72 @@
+// The application object: its hidden top-level window carries the taskbar button and the title,
+// owns the main form and the error reports, and runs the message loop.
+#pragma once
+
+#include "Form.h"
+#include "Hints.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace forms {
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    HWND Handle() const { return window_; }
+
+    // Runs the start hook; none is registered, so it has no effect.
+    void Initialize() {}
+
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    // Creates a form from its stored definition and runs its creation handler. The first form
+    // created becomes the main form.
+    template <class TFormClass> void CreateForm(TFormClass*& reference) {
+        auto form = std::make_unique<TFormClass>();
+        reference = form.get();
+        Load(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_.get(); }
+
+    // Shows the main form as the start request asks and runs the message loop until Terminate.
+    void Run();
+    void Terminate();
+    void Minimize();
+
+    // Runs when the system announces changed settings or the taskbar is re-created.
+    std::function<void()> OnSettingsChange;
+
+    // The hint display (on by default).
+    bool ShowHint = true;
+    THints& Hints() { return hints_; }
+
+    // Passes one message through the program's keyboard and hint handling; true when it was
+    // consumed and must not be dispatched.
+    bool PreTranslate(MSG& message);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Load(std::unique_ptr<TForm> form);
+    void ShowMainForm();
+
+    HWND window_ = nullptr;
+    std::string title_;
+    std::unique_ptr<TForm> mainForm_;
+    THints hints_;
+    UINT taskbarCreated_ = 0;
+};
+
+// The one application object; exists between its construction and destruction.
+TApplication& Application();
+
+} // namespace forms

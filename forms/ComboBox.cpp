@@ -1,0 +1,121 @@
+#include "ComboBox.h"
+
+#include "ErrorReport.h"
+#include "Text.h"
+
+#include <commctrl.h>
+
+namespace forms {
+
+namespace {
+
+constexpr UINT_PTR EditSubclassId = 2;
+constexpr int VisibleRows = 8;
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    return ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(),
+                            static_cast<int>(prefix.size()), prefix.c_str(),
+                            static_cast<int>(prefix.size())) == CSTR_EQUAL;
+}
+
+} // namespace
+
+bool TComboBox::SetProperty(std::string_view name, const TValue& value, TForm& form) {
+    if (name != "Items.Strings")
+        return TControl::SetProperty(name, value, form);
+    if (value.Kind != TValue::TKind::List)
+        throw EFormDefinitionError("a list of strings was expected");
+    Items.clear();
+    for (const std::string& item : value.Items)
+        Items.push_back(Narrow(WideFromUtf8(item)));
+    return true;
+}
+
+TControl::TWindowSpec TComboBox::Spec() const {
+    return {L"ComboBox", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+}
+
+void TComboBox::HandleCreated() {
+    for (const std::string& item : Items)
+        ::SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
+    ::SetWindowTextW(Handle(), Wide(StoredText()).c_str());
+    // Eight rows in the drop-down list: asked of the control directly, and given as the window's
+    // dropped height for controls that do not take the request.
+    ::SendMessageW(Handle(), CB_SETMINVISIBLE, VisibleRows, 0);
+    const auto field = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const auto row = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
+    ::SetWindowPos(
+        Handle(), nullptr, 0, 0, Width(),
+        static_cast<int>(field + VisibleRows * row + 2 + 2 * ::GetSystemMetrics(SM_CYEDGE)),
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ::GetComboBoxInfo(Handle(), &info);
+    edit_ = info.hwndItem;
+    ::SetWindowSubclass(edit_, &EditProc, EditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+}
+
+int TComboBox::ItemIndex() const {
+    return static_cast<int>(::SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+}
+
+bool TComboBox::Complete(wchar_t typed) {
+    const std::wstring text = WindowText(edit_);
+    DWORD start = 0, end = 0;
+    ::SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    // What the user has typed so far: the text before the selection, or all of it.
+    std::wstring prefix = start != end ? text.substr(0, start) : text;
+    prefix += typed;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (StartsWithIgnoringCase(Wide(Items[i]), prefix)) {
+            ::SendMessageW(Handle(), CB_SETCURSEL, i, 0);
+            ::SendMessageW(edit_, EM_SETSEL, prefix.size(), -1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TComboBox::ClearListSelection() {
+    if (ItemIndex() < 0)
+        return;
+    // Clearing the list selection empties the edit field; the typed text must stay.
+    const std::wstring text = WindowText(edit_);
+    DWORD start = 0, end = 0;
+    ::SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ::SetWindowTextW(edit_, text.c_str());
+    ::SendMessageW(edit_, EM_SETSEL, start, end);
+}
+
+LRESULT CALLBACK TComboBox::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR data) {
+    auto* combo = reinterpret_cast<TComboBox*>(data);
+    try {
+        if (message == WM_CHAR) {
+            const auto typed = static_cast<wchar_t>(wParam);
+            if (typed == VK_BACK)
+                combo->ClearListSelection();
+            else if (typed >= L' ' && typed != 0x7F && combo->Complete(typed))
+                return 0;
+        }
+    } catch (...) {
+        ReportCurrentException();
+        return 0;
+    }
+    return ::DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace forms

@@ -1,0 +1,124 @@
+// A windowed control: its place in the parent chain, geometry, texts, state, font, hint settings
+// and tab order, and the window that shows it.
+#pragma once
+
+#include "Component.h"
+#include "Font.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class TControl : public TComponent {
+public:
+    TControl() = default;
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    // Parent chain.
+    TControl* Parent() const { return parent_; }
+    void SetParent(TControl* parent);
+    const std::vector<TControl*>& Children() const { return children_; }
+    // The children in tab order.
+    std::vector<TControl*> TabOrdered() const;
+
+    // The window. Creating it creates the children's windows too.
+    HWND Handle() const { return handle_; }
+    void CreateHandle();
+    // The control whose window is `window` or, failing that, the nearest ancestor window's.
+    static TControl* FromHandle(HWND window);
+
+    // Geometry, in pixels of the parent's client area.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+    // Scales position, size and an own font by m/d, for a screen other than the design's.
+    virtual void ScaleBy(int m, int d);
+
+    // The caption or edit text, as Shift-JIS. Setting the text it already has does nothing.
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    bool Enabled() const { return enabled_; }
+    // Does nothing when the state does not change. Disabling the control that holds the focus
+    // moves the focus to its form, so no other control takes it.
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+
+    // Hints: the control's own setting, or its parent's while ParentShowHint is set.
+    std::string Hint;
+    bool ShowHint() const;
+    void SetShowHint(bool show);
+    // The nearest non-empty hint up the parent chain.
+    std::string EffectiveHint() const;
+
+    int TabOrder() const { return tabOrder_; }
+    virtual bool TabStop() const { return false; }
+    // Whether Tab may move the focus here now.
+    bool CanFocus() const;
+
+    // The font in force: the control's own, or its parent's while ParentFont is set.
+    const TFont& Font() const;
+    HFONT FontHandle() const;
+
+    TNotifyEvent OnClick;
+
+    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
+
+protected:
+    struct TWindowSpec {
+        const wchar_t* ClassName;
+        DWORD Style;
+        DWORD ExStyle;
+    };
+    virtual TWindowSpec Spec() const = 0;
+    // Called once the window exists, before the children's windows are created.
+    virtual void HandleCreated() {}
+    // The control's window procedure; the default routes child notifications and defers to the
+    // window's own class.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    // A notification (WM_COMMAND code) sent about this control's window.
+    virtual void Notify(WORD) {}
+    // A window procedure of one of the control's inner windows (a combo box's edit field).
+    void Subclass(HWND window);
+    // The form that holds this control, or the control itself when it is a form.
+    TForm* OwnerForm();
+    // Fills the area with the button face.
+    void PaintBackground(HDC dc, const RECT& area) const;
+    // The text as given before the window existed.
+    const std::string& StoredText() const { return text_; }
+
+    TFont ownFont_;
+    bool parentFont_ = true;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data);
+    virtual HWND ParentWindow() const;
+    void ApplyFont();
+
+    TControl* parent_ = nullptr;
+    std::vector<TControl*> children_;
+    HWND handle_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string text_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    int tabOrder_ = -1;
+    std::unique_ptr<TGdiFont> gdiFont_;
+};
+
+// Registers a window class of ours (once) painted on the button face.
+const wchar_t* OwnWindowClass(const wchar_t* name, HICON icon = nullptr);
+
+} // namespace forms

@@ -1,0 +1,181 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Panel.h"
+
+#include <algorithm>
+
+namespace forms {
+
+TForm::TForm(std::wstring className) : className_(std::move(className)) {}
+
+// The components go first, while the form's window still exists as their parent.
+TForm::~TForm() {
+    while (!components_.empty())
+        components_.pop_back();
+}
+
+void TForm::BindField(std::string_view, TComponent&) {}
+
+TNotifyEvent TForm::FindMethod(std::string_view name) {
+    throw EFormDefinitionError("no handler named " + std::string(name));
+}
+
+TComponent& TForm::Adopt(std::unique_ptr<TComponent> component) {
+    components_.push_back(std::move(component));
+    return *components_.back();
+}
+
+bool TForm::SetProperty(std::string_view name, const TValue& value, TForm& form) {
+    if (name == "Position") {
+        const std::string& position = IdentifierValue(value);
+        if (position != "poScreenCenter" && position != "poDesigned")
+            throw EFormDefinitionError("unsupported position " + position);
+        centred_ = position == "poScreenCenter";
+    } else if (name == "PixelsPerInch")
+        pixelsPerInch_ = IntegerValue(value);
+    else if (name == "TextHeight")
+        textHeight_ = IntegerValue(value);
+    else if (name == "OnCreate")
+        OnCreate = FindMethod(IdentifierValue(value));
+    else if (name == "Color") {
+        if (IdentifierValue(value) != "clBtnFace")
+            throw EFormDefinitionError("only the button face colour is supported");
+    } else
+        return TControl::SetProperty(name, value, form);
+    return true;
+}
+
+void TForm::ScaleForScreen() {
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    if (dpi != pixelsPerInch_) {
+        ownFont_.Height = ::MulDiv(ownFont_.Height, dpi, pixelsPerInch_);
+        const auto font = ownFont_.Create();
+        const HGDIOBJ old = ::SelectObject(screen, font->Get());
+        TEXTMETRICW metrics;
+        ::GetTextMetricsW(screen, &metrics);
+        ::SelectObject(screen, old);
+        const int newTextHeight = metrics.tmHeight;
+        // The form's own font is already scaled; everything else follows the text height.
+        const int formFontHeight = ownFont_.Height;
+        ScaleBy(newTextHeight, textHeight_);
+        ownFont_.Height = formFontHeight;
+        textHeight_ = newTextHeight;
+        pixelsPerInch_ = dpi;
+    }
+    ::ReleaseDC(nullptr, screen);
+}
+
+TControl::TWindowSpec TForm::Spec() const {
+    return {
+        OwnWindowClass(className_.c_str(), ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON")),
+        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+}
+
+HWND TForm::ParentWindow() const {
+    return Application().Handle();
+}
+
+void TForm::Show(int showCommand) {
+    if (!shown_ && centred_) {
+        // Centred on the primary screen, rounded toward zero and never above or left of it.
+        const int left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - Width()) / 2);
+        const int top = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+        SetBounds(left, top, Width(), Height());
+    }
+    shown_ = true;
+    ::ShowWindow(Handle(), showCommand);
+}
+
+TControl* TForm::FocusedControl() const {
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsChild(Handle(), focus))
+        return FromHandle(focus);
+    return activeControl_;
+}
+
+void TForm::FocusSelf() {
+    activeControl_ = nullptr;
+    ::SetFocus(Handle());
+}
+
+std::vector<TControl*> TForm::FocusOrder() const {
+    std::vector<TControl*> order;
+    auto walk = [&order](const TControl& parent, auto& self) -> void {
+        for (TControl* child : parent.TabOrdered()) {
+            if (child->CanFocus())
+                order.push_back(child);
+            self(*child, self);
+        }
+    };
+    walk(*this, walk);
+    return order;
+}
+
+void TForm::SelectFirst() {
+    const auto order = FocusOrder();
+    if (order.empty())
+        FocusSelf();
+    else
+        ::SetFocus(order.front()->Handle());
+}
+
+void TForm::SelectNext(bool forward) {
+    const auto order = FocusOrder();
+    if (order.empty())
+        return;
+    const HWND focus = ::GetFocus();
+    TControl* current =
+        focus != nullptr && ::IsChild(Handle(), focus) ? FromHandle(focus) : nullptr;
+    auto at = std::find(order.begin(), order.end(), current);
+    TControl* next;
+    if (at == order.end())
+        next = forward ? order.front() : order.back();
+    else if (forward)
+        next = std::next(at) == order.end() ? order.front() : *std::next(at);
+    else
+        next = at == order.begin() ? order.back() : *std::prev(at);
+    ::SetFocus(next->Handle());
+}
+
+void TForm::AlignChildren() {
+    RECT client;
+    ::GetClientRect(Handle(), &client);
+    for (TControl* child : Children())
+        if (auto* panel = dynamic_cast<TPanel*>(child); panel && panel->FillsParent())
+            panel->SetBounds(0, 0, client.right, client.bottom);
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        Application().Terminate();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            Application().Minimize();
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        AlignChildren();
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            activeControl_ = FocusedControl();
+        } else if (HIWORD(wParam) == 0) {
+            if (activeControl_ != nullptr && activeControl_->CanFocus())
+                ::SetFocus(activeControl_->Handle());
+            else
+                SelectFirst();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return TControl::HandleMessage(message, wParam, lParam);
+}
+
+} // namespace forms

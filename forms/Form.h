@@ -1,0 +1,65 @@
+// A top-level window made from a form definition. It owns every component the definition
+// creates, publishes its fields and handlers by name, keeps the keyboard focus among its controls
+// in tab order and opens centred on the primary screen.
+#pragma once
+
+#include "Control.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class TForm : public TControl {
+public:
+    // `className` names both the window class and the form definition ("TForm1" reads "TFORM1").
+    explicit TForm(std::wstring className);
+    ~TForm() override;
+
+    const std::wstring& ClassName() const { return className_; }
+
+    // What the form publishes to the loader. An unknown handler name is an error.
+    virtual void BindField(std::string_view name, TComponent& component);
+    virtual TNotifyEvent FindMethod(std::string_view name);
+    // Takes ownership of a component the loader created.
+    TComponent& Adopt(std::unique_ptr<TComponent> component);
+
+    TNotifyEvent OnCreate;
+
+    // Applies the design resolution to this screen: the font by the ratio of the resolutions,
+    // then positions, sizes and control fonts by the ratio of the new text height to the design's.
+    void ScaleForScreen();
+
+    // Shows the window (centred the first time) with a ShowWindow command.
+    void Show(int showCommand);
+
+    // Focus: the control that has it, or had it when the form was last active.
+    TControl* FocusedControl() const;
+    // The window itself takes the focus: no control shows a focus mark.
+    void FocusSelf();
+    void SelectFirst();
+    // Moves the focus to the next (or previous) enabled control in tab order.
+    void SelectNext(bool forward);
+
+    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
+
+protected:
+    TWindowSpec Spec() const override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    HWND ParentWindow() const override;
+    std::vector<TControl*> FocusOrder() const;
+    void AlignChildren();
+
+    std::wstring className_;
+    std::vector<std::unique_ptr<TComponent>> components_;
+    TControl* activeControl_ = nullptr;
+    bool centred_ = false;
+    bool shown_ = false;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 12;
+};
+
+} // namespace forms

@@ -1,0 +1,18 @@
+// A caption that sizes itself to its text and paints an opaque button-face background.
+#pragma once
+
+#include "Control.h"
+
+namespace forms {
+
+class TLabel : public TControl {
+protected:
+    TWindowSpec Spec() const override;
+    void HandleCreated() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void FitToText();
+};
+
+} // namespace forms

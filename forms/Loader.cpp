@@ -1,0 +1,100 @@
+#include "Loader.h"
+
+#include "Button.h"
+#include "ComboBox.h"
+#include "ErrorReport.h"
+#include "GroupBox.h"
+#include "Label.h"
+#include "Panel.h"
+#include "Text.h"
+#include "Timer.h"
+
+#include <windows.h>
+
+#include <cwctype>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace forms {
+
+namespace {
+
+std::unique_ptr<TComponent> Create(const std::string& className) {
+    static const std::map<std::string, std::function<std::unique_ptr<TComponent>()>> classes{
+        {"TPanel", [] { return std::make_unique<TPanel>(); }},
+        {"TGroupBox", [] { return std::make_unique<TGroupBox>(); }},
+        {"TLabel", [] { return std::make_unique<TLabel>(); }},
+        {"TButton", [] { return std::make_unique<TButton>(); }},
+        {"TComboBox", [] { return std::make_unique<TComboBox>(); }},
+        {"TTimer", [] { return std::make_unique<TTimer>(); }},
+    };
+    const auto found = classes.find(className);
+    if (found == classes.end())
+        throw EFormDefinitionError("unknown class " + className);
+    return found->second();
+}
+
+void SetProperties(TComponent& component, const TObjectDefinition& definition, TForm& form) {
+    for (const TProperty& property : definition.Properties) {
+        bool known = false;
+        try {
+            known = component.SetProperty(property.Name, property.Value, form);
+        } catch (const EFormDefinitionError& e) {
+            throw EFormDefinitionError(definition.Name + "." + property.Name + ": " + e.what());
+        }
+        if (!known)
+            throw EFormDefinitionError(definition.Name + " has no property " + property.Name);
+    }
+}
+
+void LoadChildren(const TObjectDefinition& definition, TControl* parent, TForm& form) {
+    for (const TObjectDefinition& child : definition.Children) {
+        TComponent& component = form.Adopt(Create(child.ClassName));
+        component.Name = child.Name;
+        auto* control = dynamic_cast<TControl*>(&component);
+        if (control != nullptr)
+            control->SetParent(parent);
+        SetProperties(component, child, form);
+        form.BindField(child.Name, component);
+        LoadChildren(child, control != nullptr ? control : parent, form);
+    }
+}
+
+} // namespace
+
+std::string StoredDefinition(const TForm& form) {
+    std::wstring name = form.ClassName();
+    for (wchar_t& c : name)
+        c = static_cast<wchar_t>(std::towupper(c));
+    const HMODULE module = ::GetModuleHandleW(nullptr);
+    const HRSRC resource = ::FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (resource == nullptr)
+        throw EFormDefinitionError("no stored definition for " + Narrow(form.ClassName()));
+    const HGLOBAL data = ::LoadResource(module, resource);
+    return std::string(static_cast<const char*>(::LockResource(data)),
+                       ::SizeofResource(module, resource));
+}
+
+void LoadForm(TForm& form, std::string_view text) {
+    const TObjectDefinition definition = ParseFormDefinition(text);
+    if (Wide(definition.ClassName) != form.ClassName())
+        throw EFormDefinitionError("the definition is of " + definition.ClassName);
+    form.Name = definition.Name;
+    SetProperties(form, definition, form);
+    LoadChildren(definition, &form, form);
+    form.ScaleForScreen();
+    form.CreateHandle();
+    try {
+        if (form.OnCreate)
+            form.OnCreate(&form);
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
+void LoadForm(TForm& form) {
+    LoadForm(form, StoredDefinition(form));
+}
+
+} // namespace forms

@@ -1,0 +1,42 @@
+#include "Text.h"
+
+#include <windows.h>
+
+namespace forms {
+
+namespace {
+
+constexpr UINT ShiftJis = 932;
+
+std::wstring ToWide(UINT codePage, std::string_view text) {
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int units = ::MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    ::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), units);
+    return wide;
+}
+
+} // namespace
+
+std::wstring Wide(std::string_view shiftJis) {
+    return ToWide(ShiftJis, shiftJis);
+}
+
+std::wstring WideFromUtf8(std::string_view utf8) {
+    return ToWide(CP_UTF8, utf8);
+}
+
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty())
+        return {};
+    const int size = static_cast<int>(wide.size());
+    const int bytes =
+        ::WideCharToMultiByte(ShiftJis, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(ShiftJis, 0, wide.data(), size, text.data(), bytes, nullptr, nullptr);
+    return text;
+}
+
+} // namespace forms

@@ -1,0 +1,38 @@
+// A component that raises OnTimer every Interval milliseconds through the window timer, on a
+// hidden window of its own (an error report never disables it).
+#pragma once
+
+#include "Component.h"
+
+#include <windows.h>
+
+namespace forms {
+
+class TTimer : public TComponent {
+public:
+    TTimer();
+    ~TTimer() override;
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+
+    unsigned Interval() const { return interval_; }
+    // A value equal to the current one does nothing. Any other stops a running timer and, when
+    // not 0, starts a new one whose first tick comes one full interval later. Throws
+    // EOutOfResources when the system cannot provide the timer; the new interval is kept.
+    void SetInterval(unsigned interval);
+    bool Running() const { return running_; }
+
+    TNotifyEvent OnTimer;
+
+    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Stop();
+
+    HWND window_ = nullptr;
+    unsigned interval_ = 0;
+    bool running_ = false;
+};
+
+} // namespace forms
