@@ -1,0 +1,121 @@
+// The manifest that Windows reads when it starts the program.
+
+#include "ExeUnderTest.h"
+
+#include <gtest/gtest.h>
+#include <objbase.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The activation context that Windows builds from the program's manifest (resource 1).
+class TActivationContext {
+public:
+    explicit TActivationContext(const std::wstring& exe) {
+        ACTCTXW request{};
+        request.cbSize = sizeof request;
+        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        request.lpSource = exe.c_str();
+        request.lpResourceName = MAKEINTRESOURCEW(1);
+        handle_ = CreateActCtxW(&request);
+        error_ = handle_ == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    }
+    ~TActivationContext() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ReleaseActCtx(handle_);
+        }
+    }
+    TActivationContext(const TActivationContext&) = delete;
+    TActivationContext& operator=(const TActivationContext&) = delete;
+
+    HANDLE handle() const { return handle_; }
+    DWORD error() const { return error_; }
+
+    // One kind of information about the context, in a buffer of the size Windows asks for.
+    std::vector<std::byte> query(ULONG infoClass, const void* subInstance = nullptr) const {
+        SIZE_T needed = 0;
+        QueryActCtxW(0, handle_, const_cast<void*>(subInstance), infoClass, nullptr, 0, &needed);
+        std::vector<std::byte> buffer(needed);
+        if (needed == 0 || !QueryActCtxW(0, handle_, const_cast<void*>(subInstance), infoClass,
+                                         buffer.data(), buffer.size(), &needed)) {
+            buffer.clear();
+        }
+        return buffer;
+    }
+
+private:
+    HANDLE handle_;
+    DWORD error_;
+};
+
+class Manifest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(context_.handle(), INVALID_HANDLE_VALUE)
+            << "Windows rejects the manifest, error " << context_.error();
+    }
+    TActivationContext context_{exeUnderTest()};
+};
+
+std::wstring guidText(const GUID& guid) {
+    wchar_t text[39] = {};
+    StringFromGUID2(guid, text, 39);
+    return text;
+}
+
+TEST_F(Manifest, AsksForCommonControls6) {
+    const auto whole = readAt<ACTIVATION_CONTEXT_DETAILED_INFORMATION>(
+        context_.query(ActivationContextDetailedInformation), 0);
+    std::vector<std::wstring> identities;
+    // Assembly 1 is the program itself; the rest are what it depends on.
+    for (DWORD index = 2; index <= whole.ulAssemblyCount; ++index) {
+        const auto details = context_.query(AssemblyDetailedInformationInActivationContext, &index);
+        identities.emplace_back(readAt<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION>(details, 0)
+                                    .lpAssemblyEncodedAssemblyIdentity);
+    }
+    ASSERT_EQ(identities.size(), 1u);
+    EXPECT_EQ(identities[0].rfind(L"Microsoft.Windows.Common-Controls,", 0), 0u) << identities[0];
+    EXPECT_NE(identities[0].find(L"version=\"6.0."), std::wstring::npos) << identities[0];
+}
+
+TEST_F(Manifest, IsSystemDpiAware) {
+    wchar_t value[32] = {};
+    SIZE_T written = 0;
+    ASSERT_TRUE(QueryActCtxSettingsW(0, context_.handle(), nullptr, L"dpiAware", value,
+                                     std::size(value), &written));
+    EXPECT_STREQ(value, L"true");
+}
+
+TEST_F(Manifest, SupportsWindows7To11) {
+    // The layout that Windows 10 (from 1903) and Wine fill in; MinGW-w64's header still declares
+    // the older one, without the last field.
+    struct TCompatibilityElement {
+        GUID id;
+        ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
+        ULONGLONG maxVersionTested;
+    };
+    const auto compatibility = context_.query(CompatibilityInformationInActivationContext);
+    const auto count = readAt<DWORD>(compatibility, 0);
+    const std::size_t first = alignof(TCompatibilityElement);
+    ASSERT_EQ(compatibility.size(), first + count * sizeof(TCompatibilityElement));
+    std::set<std::wstring> supported;
+    for (DWORD i = 0; i < count; ++i) {
+        const auto element =
+            readAt<TCompatibilityElement>(compatibility, first + i * sizeof(TCompatibilityElement));
+        if (element.type == ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS) {
+            supported.insert(guidText(element.id));
+        }
+    }
+    const std::set<std::wstring> windows7To11 = {
+        L"{35138B9A-5D96-4FBD-8E2D-A2440225F93A}", // Windows 7
+        L"{4A2F28E3-53B9-4441-BA9C-D69D4A4A6E38}", // Windows 8
+        L"{1F676C76-80E1-4239-95BB-83D0F6D0DA78}", // Windows 8.1
+        L"{8E0F7A12-BFB3-4FE8-B9A5-48FD50A15A9A}", // Windows 10 and 11
+    };
+    EXPECT_EQ(supported, windows7To11);
+}
+
+} // namespace
