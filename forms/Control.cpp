@@ -65,7 +65,8 @@ HWND TControl::ParentWindow() const {
 void TControl::CreateHandle() {
     const TWindowSpec spec = Spec();
     DWORD style = spec.Style | WS_CLIPSIBLINGS;
-    if (visible_)
+    // A top-level window stays hidden until it is shown; a child shows with its parent.
+    if (visible_ && (spec.Style & WS_CHILD) != 0)
         style |= WS_VISIBLE;
     if (!enabled_)
         style |= WS_DISABLED;

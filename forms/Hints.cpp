@@ -26,6 +26,10 @@ HFONT HintFont() {
 
 // The control whose hint applies under the mouse, when hints may show now.
 TControl* HintTarget(HWND window) {
+    // Over a disabled control the mouse belongs to its parent.
+    while (window != nullptr && !::IsWindowEnabled(window) &&
+           (::GetWindowLongW(window, GWL_STYLE) & WS_CHILD))
+        window = ::GetParent(window);
     TControl* control = TControl::FromHandle(window);
     if (control == nullptr || !Application().ShowHint || !control->ShowHint() ||
         control->EffectiveHint().empty())

@@ -1,0 +1,42 @@
+// The real main window, loaded from its stored definition in this test program, shown and active
+// on Wine's desktop, with a fake operating system behind it. Keys and mouse moves go through the
+// system's input queue, as a person's would.
+#pragma once
+
+#include "fakes/FakeOs.h"
+#include "forms/Application.h"
+#include "ui/Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+std::wstring WindowText(HWND window);
+
+class TFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Unit1::TForm1& Form() { return *Unit1::Form1; }
+
+    // Dispatches what is waiting, through the program's own keyboard and hint handling.
+    void Pump();
+    // Pumps until `done` holds or a generous bound passes; returns whether it held.
+    // (<chrono> is not used: its micro sign has no Shift-JIS form.)
+    bool PumpUntil(const std::function<bool()>& done, DWORD boundMs = 10000);
+
+    void PressKey(WORD key, bool shift = false);
+    void TypeText(const std::wstring& text);
+    void MoveMouseTo(HWND window);
+    void MoveMouseTo(int x, int y);
+
+    fake::TFakeOs fakeOs;
+
+private:
+    std::unique_ptr<os::TOsScope> scope_;
+    std::unique_ptr<forms::TApplication> application_;
+};

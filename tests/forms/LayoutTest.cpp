@@ -1,0 +1,168 @@
+// The main window as loaded from its stored definition: geometry, texts, fonts and lists.
+#include "FormFixture.h"
+#include "forms/Text.h"
+
+#include <cwchar>
+
+namespace {
+
+RECT ChildRect(HWND window) {
+    RECT area;
+    ::GetWindowRect(window, &area);
+    ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+LOGFONTW FontOf(HFONT font) {
+    LOGFONTW log{};
+    ::GetObjectW(font, sizeof log, &log);
+    return log;
+}
+
+using TLayoutTest = TFormFixture;
+
+TEST_F(TLayoutTest, OpensCentredOnThePrimaryScreenAtItsOuterSize) {
+    RECT area;
+    ::GetWindowRect(Form().Handle(), &area);
+    EXPECT_EQ(area.right - area.left, 313);
+    EXPECT_EQ(area.bottom - area.top, 150);
+    EXPECT_EQ(area.left, (::GetSystemMetrics(SM_CXSCREEN) - 313) / 2);
+    EXPECT_EQ(area.top, (::GetSystemMetrics(SM_CYSCREEN) - 150) / 2);
+}
+
+TEST_F(TLayoutTest, ControlsStandWhereTheDefinitionPutsThem) {
+    struct TCase {
+        forms::TControl* control;
+        RECT expected; // left, top, right, bottom in the parent's client area
+    };
+    const TCase cases[] = {
+        {Form().GroupBox1, {40, 8, 249, 97}},
+        {Form().Button1, {16, 56, 97, 81}},
+        {Form().Button2, {104, 56, 185, 81}},
+        {Form().Button3, {16, 40, 33, 57}},
+    };
+    for (const auto& c : cases) {
+        const RECT actual = ChildRect(c.control->Handle());
+        EXPECT_EQ(actual.left, c.expected.left) << c.control->Name;
+        EXPECT_EQ(actual.top, c.expected.top) << c.control->Name;
+        EXPECT_EQ(actual.right, c.expected.right) << c.control->Name;
+        EXPECT_EQ(actual.bottom, c.expected.bottom) << c.control->Name;
+    }
+    // A picker's height follows its font; its place and width do not.
+    for (auto* combo : {Form().ComboBox1, Form().ComboBox2}) {
+        const RECT actual = ChildRect(combo->Handle());
+        EXPECT_EQ(actual.left, combo == Form().ComboBox1 ? 40 : 112);
+        EXPECT_EQ(actual.top, 18);
+        EXPECT_EQ(actual.right - actual.left, 49);
+    }
+}
+
+TEST_F(TLayoutTest, LabelsFitTheirCaption) {
+    for (auto* label : {Form().Label2, Form().Label4}) {
+        const HDC dc = ::GetDC(label->Handle());
+        const HGDIOBJ old = ::SelectObject(dc, label->FontHandle());
+        const std::wstring caption = WindowText(label->Handle());
+        SIZE extent;
+        ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        ::SelectObject(dc, old);
+        ::ReleaseDC(label->Handle(), dc);
+        const RECT actual = ChildRect(label->Handle());
+        EXPECT_EQ(actual.right - actual.left, extent.cx);
+        EXPECT_EQ(actual.bottom - actual.top, extent.cy);
+        EXPECT_EQ(actual.left, label == Form().Label2 ? 90 : 162);
+    }
+}
+
+TEST_F(TLayoutTest, TextsReadBackThroughTheWideFunctions) {
+    struct TCase {
+        HWND window;
+        const wchar_t* wide;  // as the system shows it
+        const char* shiftJis; // as the program holds it
+    };
+    const TCase cases[] = {
+        {Form().Handle(), L"-Quorvendel-", "-Quorvendel-"},
+        {Form().GroupBox1->Handle(), L"シャットダウン設定時刻", "シャットダウン設定時刻"},
+        {Form().Label2->Handle(), L"時", "時"},
+        {Form().Label4->Handle(), L"分", "分"},
+        {Form().Button1->Handle(), L"時刻セット", "時刻セット"},
+        {Form().Button2->Handle(), L"セット解除", "セット解除"},
+        {Form().Button3->Handle(), L"Button3", "Button3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowText(c.window), c.wide);
+        EXPECT_EQ(forms::Narrow(WindowText(c.window)), c.shiftJis);
+    }
+    EXPECT_EQ(Form().Button1->Hint,
+              "現在時刻のまま時刻セットをすると、すぐにシャットダウンします。");
+    EXPECT_EQ(Form().GroupBox1->Hint, "設定時刻を選択し、時刻セットをするとスタートします。");
+}
+
+TEST_F(TLayoutTest, FontsAreTheJapaneseFaceAtTheirHeights) {
+    struct TCase {
+        forms::TControl* control;
+        LONG height;
+    };
+    const TCase cases[] = {
+        {&Form(), -12},        {Form().GroupBox1, -12}, {Form().Button1, -12},
+        {Form().Button2, -12}, {Form().ComboBox1, -19}, {Form().ComboBox2, -19},
+        {Form().Label2, -19},  {Form().Label4, -19},
+    };
+    for (const auto& c : cases) {
+        const LOGFONTW font = FontOf(c.control->FontHandle());
+        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << c.control->Name;
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << c.control->Name;
+        EXPECT_EQ(font.lfHeight, c.height) << c.control->Name;
+    }
+    // The system's own controls really use it.
+    for (auto* control : std::initializer_list<forms::TControl*>{Form().Button1, Form().ComboBox1})
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(control->Handle(), WM_GETFONT, 0, 0)),
+                  control->FontHandle());
+}
+
+TEST_F(TLayoutTest, PickersListEveryHourAndMinuteInTwoDigits) {
+    struct TCase {
+        forms::TComboBox* combo;
+        int count;
+    };
+    for (const auto& c : {TCase{Form().ComboBox1, 24}, TCase{Form().ComboBox2, 60}}) {
+        ASSERT_EQ(::SendMessageW(c.combo->Handle(), CB_GETCOUNT, 0, 0), c.count);
+        for (int i = 0; i < c.count; ++i) {
+            wchar_t item[16] = {};
+            ::SendMessageW(c.combo->Handle(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+            wchar_t expected[16];
+            std::swprintf(expected, 16, L"%02d", i);
+            EXPECT_STREQ(item, expected);
+        }
+    }
+}
+
+TEST_F(TLayoutTest, ThePanelFollowsResizingWhileTheGroupBoxKeepsItsPlace) {
+    ::ShowWindow(Form().Handle(), SW_MAXIMIZE);
+    Pump();
+    RECT client;
+    ::GetClientRect(Form().Handle(), &client);
+    const RECT panel = ChildRect(Form().Panel1->Handle());
+    EXPECT_EQ(panel.left, 0);
+    EXPECT_EQ(panel.top, 0);
+    EXPECT_EQ(panel.right, client.right);
+    EXPECT_EQ(panel.bottom, client.bottom);
+    EXPECT_GT(client.right, 297);
+    const RECT group = ChildRect(Form().GroupBox1->Handle());
+    EXPECT_EQ(group.left, 40);
+    EXPECT_EQ(group.top, 8);
+}
+
+TEST_F(TLayoutTest, Button3IsNeverShownAndTheTimerStartsNothing) {
+    EXPECT_FALSE(::IsWindowVisible(Form().Button3->Handle()));
+    EXPECT_EQ(Form().Timer1->Interval(), 0u);
+    EXPECT_FALSE(Form().Timer1->Running());
+    EXPECT_TRUE(fakeOs.CallsTo("SetTimer").empty());
+}
+
+TEST_F(TLayoutTest, TheApplicationWindowCarriesTheTitleAndOwnsTheForm) {
+    const HWND application = forms::Application().Handle();
+    EXPECT_EQ(WindowText(application), L"Quorvandel");
+    EXPECT_EQ(::GetWindow(Form().Handle(), GW_OWNER), application);
+}
+
+} // namespace
