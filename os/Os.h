@@ -65,6 +65,9 @@ public:
     // The user's current regional setting as Shift-JIS bytes without the terminating NUL, or
     // nothing when it cannot be read.
     virtual std::optional<std::string> GetLocaleInfo(TLocaleItem item) = 0;
+    // Puts the calling thread's locale back to the user's default, so that reads see a locale
+    // the user has switched to since the thread started. On failure the thread keeps its own.
+    virtual void SetThreadLocaleToUserDefault() = 0;
 
     // Standard output and plain handle writes. WriteFile answers 0 when every byte was written,
     // else the system's error code.

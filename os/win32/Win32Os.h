@@ -9,6 +9,7 @@ class TWin32Os final : public TOs {
 public:
     TSystemTime GetLocalTime() override;
     std::optional<std::string> GetLocaleInfo(TLocaleItem item) override;
+    void SetThreadLocaleToUserDefault() override;
     THandle GetStdOutput() override;
     TFileType GetFileType(THandle handle) override;
     std::uint32_t WriteFile(THandle handle, const char* data, std::size_t size) override;

@@ -21,6 +21,10 @@ std::optional<std::string> TFakeOs::GetLocaleInfo(os::TLocaleItem item) {
     return found->second;
 }
 
+void TFakeOs::SetThreadLocaleToUserDefault() {
+    Calls.push_back("SetThreadLocale(LOCALE_USER_DEFAULT)");
+}
+
 os::THandle TFakeOs::GetStdOutput() {
     Calls.push_back("GetStdHandle");
     return StdOutput;

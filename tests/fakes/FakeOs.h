@@ -47,6 +47,7 @@ public:
 
     os::TSystemTime GetLocalTime() override;
     std::optional<std::string> GetLocaleInfo(os::TLocaleItem item) override;
+    void SetThreadLocaleToUserDefault() override;
     os::THandle GetStdOutput() override;
     os::TFileType GetFileType(os::THandle handle) override;
     std::uint32_t WriteFile(os::THandle handle, const char* data, std::size_t size) override;

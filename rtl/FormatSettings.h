@@ -1,0 +1,30 @@
+// The regional settings the run-time library formats times with, held for the whole process.
+#pragma once
+
+#include <string>
+
+namespace rtl {
+
+struct TFormatSettings {
+    // One byte, or empty when the region puts nothing between the fields.
+    std::string TimeSeparator = ":";
+    std::string TimeAMString = "am";
+    std::string TimePMString = "pm";
+    // The long time pattern, composed from the region's hour flags (see FormatTime.h for its
+    // fields).
+    std::string LongTimeFormat = "h:mm:ss AMPM";
+};
+
+// The settings in force; they stay at the fall-backs above until first read.
+const TFormatSettings& FormatSettings();
+
+// Reads the settings through the operating system seam, with a fall-back for every item that
+// cannot be read. Called at start-up.
+void ReadFormatSettings();
+
+// Reads them again from the user's current settings, after the system has announced a change
+// of them or the taskbar has been re-created. The thread's locale is first put back to the
+// user's default, since it was fixed when the thread started and would hide a change of locale.
+void RefreshFormatSettings();
+
+} // namespace rtl

@@ -1,0 +1,108 @@
+#include "ui/ScheduleRules.h"
+
+#include "fakes/FakeOs.h"
+#include "rtl/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPickerCase {
+    const char* text;     // Shift-JIS, as the picker shows it
+    const char* asHour;   // nullptr: refused
+    const char* asMinute; // nullptr: refused
+};
+
+const TPickerCase pickerCases[] = {
+    {"00", "00", "00"},
+    {"7", "07", "07"},
+    {"07", "07", "07"},
+    {"23", "23", "23"},
+    {"24", nullptr, "24"},
+    {"59", nullptr, "59"},
+    {"60", nullptr, nullptr},
+    {"99", nullptr, nullptr},
+    {"０７", "07", "07"}, // full-width, as a Japanese input method types them
+    {"０", "00", "00"},
+    {"２３", "23", "23"},
+    {"５９", nullptr, "59"},
+    {"0７", "07", "07"},
+    {"", nullptr, nullptr},
+    {"007", nullptr, nullptr},
+    {"０００", nullptr, nullptr},
+    {" 7", nullptr, nullptr},
+    {"7 ", nullptr, nullptr},
+    {"　7", nullptr, nullptr}, // full-width blank
+    {"-1", nullptr, nullptr},
+    {"+1", nullptr, nullptr},
+    {"1a", nullptr, nullptr},
+    {"\x82\x59", nullptr, nullptr}, // just past "９"
+    {"\x82\x4E", nullptr, nullptr}, // just before "０"
+    {"1\x82", nullptr, nullptr},    // a lead byte with nothing after it
+    {"7:", nullptr, nullptr},
+};
+
+TEST(ScheduleRules, PickerAcceptsOnlyOneOrTwoDigitsInRange) {
+    const auto expect = [](const char* text, int highest, const char* wanted) {
+        const auto field = ui::PickerField(text, highest);
+        if (wanted == nullptr)
+            EXPECT_FALSE(field) << "\"" << text << "\" up to " << highest << " gave " << *field;
+        else
+            EXPECT_EQ(field, std::optional<std::string>(wanted)) << "\"" << text << "\"";
+    };
+    for (const auto& c : pickerCases) {
+        expect(c.text, ui::HighestHour, c.asHour);
+        expect(c.text, ui::HighestMinute, c.asMinute);
+    }
+}
+
+struct TMatchCase {
+    const char* target;
+    rtl::TTimeOfDay now;
+    bool fires;
+};
+
+const TMatchCase matchCases[] = {
+    {"07:45", {7, 44, 59, 999}, false}, {"07:45", {7, 45, 0, 0}, true},
+    {"07:45", {7, 45, 59, 999}, true},  {"07:45", {7, 46, 0, 0}, false},
+    {"19:45", {7, 45, 0, 0}, false},    {"00:00", {0, 0, 30, 0}, true},
+    {"23:59", {23, 59, 59, 999}, true}, {"7:45", {7, 45, 0, 0}, false},
+    {"07:45:00", {7, 45, 0, 0}, false}, {"", {0, 0, 0, 0}, false},
+};
+
+// The clock's own fields, whatever the region does with the time separator.
+class ClockRules : public ::testing::TestWithParam<const char*> {
+protected:
+    ClockRules() {
+        fake.Locale[os::TLocaleItem::TimeSeparator] = GetParam();
+        rtl::ReadFormatSettings();
+    }
+    ~ClockRules() override {
+        fake.Locale.clear();
+        rtl::ReadFormatSettings();
+    }
+
+    static rtl::TDateTime At(const rtl::TTimeOfDay& time) {
+        return rtl::EncodeDateTime(2026, 12, 15, time);
+    }
+
+    fake::TFakeOs fake;
+    os::TOsScope scope{fake};
+};
+
+TEST_P(ClockRules, MatchComparesTheClocksHourAndMinute) {
+    for (const auto& c : matchCases)
+        EXPECT_EQ(ui::TimeMatches(c.target, At(c.now)), c.fires)
+            << c.target << " at " << c.now.Hour << ":" << c.now.Minute << ":" << c.now.Second;
+}
+
+TEST_P(ClockRules, PresetsAreTheClocksHourAndMinute) {
+    const auto at = At({21, 5, 37, 999});
+    EXPECT_EQ(ui::ClockHour(at), "21");
+    EXPECT_EQ(ui::ClockMinute(at), "05");
+    EXPECT_EQ(ui::ClockHourMinute(At({0, 0, 0, 0})), "00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ClockRules, ::testing::Values(":", ".", ""));
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "ui/ScheduleRules.h"
+
+namespace ui {
+
+namespace {
+
+// Full-width digits are the two-byte characters 0x82 0x4F ("０") to 0x82 0x58 ("９").
+constexpr unsigned char WideDigitLead = 0x82;
+constexpr unsigned char WideZeroTrail = 0x4F;
+
+// Reads one digit at the front of `text` and drops it from there; nothing when the text does
+// not start with a digit.
+std::optional<int> TakeDigit(std::string_view& text) {
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first >= '0' && first <= '9') {
+        text.remove_prefix(1);
+        return first - '0';
+    }
+    if (first == WideDigitLead && text.size() >= 2) {
+        const int digit = static_cast<unsigned char>(text[1]) - WideZeroTrail;
+        if (digit >= 0 && digit <= 9) {
+            text.remove_prefix(2);
+            return digit;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+} // namespace
+
+std::optional<std::string> PickerField(std::string_view text, int highest) {
+    int value = 0;
+    int digits = 0;
+    while (!text.empty()) {
+        const auto digit = TakeDigit(text);
+        if (!digit || ++digits > 2)
+            return std::nullopt;
+        value = value * 10 + *digit;
+    }
+    if (digits == 0 || value > highest)
+        return std::nullopt;
+    return TwoDigits(value);
+}
+
+std::string ClockHour(rtl::TDateTime value) {
+    return TwoDigits(rtl::DecodeTime(value).Hour);
+}
+
+std::string ClockMinute(rtl::TDateTime value) {
+    return TwoDigits(rtl::DecodeTime(value).Minute);
+}
+
+std::string ClockHourMinute(rtl::TDateTime value) {
+    return ClockHour(value) + ":" + ClockMinute(value);
+}
+
+bool TimeMatches(const std::string& targetTime, rtl::TDateTime now) {
+    return targetTime == ClockHourMinute(now);
+}
+
+} // namespace ui
