@@ -21,6 +21,8 @@ public:
     // EOutOfResources when the system cannot provide the timer; the new interval is kept.
     void SetInterval(unsigned interval);
     bool Running() const { return running_; }
+    // The hidden window the ticks arrive at.
+    HWND Window() const { return window_; }
 
     TNotifyEvent OnTimer;
 

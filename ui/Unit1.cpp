@@ -1,19 +1,75 @@
 #include "Unit1.h"
 
+#include "ScheduleRules.h"
+#include "ShutdownSequence.h"
+#include "rtl/Exceptions.h"
+#include "rtl/FormatTime.h"
+
 namespace Unit1 {
+
+namespace {
+
+constexpr unsigned TickInterval = 1000;
+constexpr const char* ClockPattern = "HH:mm:ss";
+
+void Sample() {
+    NowTime = rtl::Now();
+    NowText = rtl::FormatDateTime(ClockPattern, NowTime);
+}
+
+} // namespace
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(L"TForm1") {}
 
-void TForm1::FormCreate(TObject*) {}
+void TForm1::FormCreate(TObject*) {
+    Sample();
+    // The pickers come from the clock itself, whatever the region puts between the fields.
+    ComboBox1->SetText(ui::ClockHour(NowTime));
+    ComboBox2->SetText(ui::ClockMinute(NowTime));
+    Button2->SetEnabled(false);
+}
 
-void TForm1::Button1Click(TObject*) {}
+void TForm1::Button1Click(TObject*) {
+    // A time the clock can never show would look armed and never fire: refuse it first.
+    const auto hour = ui::PickerField(ComboBox1->Text(), ui::HighestHour);
+    const auto minute = ui::PickerField(ComboBox2->Text(), ui::HighestMinute);
+    if (!hour || !minute)
+        throw rtl::Exception("時刻を正しく指定してください");
+    ComboBox1->SetText(*hour);
+    ComboBox2->SetText(*minute);
 
-void TForm1::Button2Click(TObject*) {}
+    ComboBox1->SetEnabled(false);
+    ComboBox2->SetEnabled(false);
+    Button1->SetEnabled(false);
+    Button2->SetEnabled(true);
+    GroupBox1->SetShowHint(false);
+    Timer1->SetInterval(TickInterval);
+    TargetTime = *hour + ":" + *minute;
+}
 
-void TForm1::Timer1Timer(TObject*) {}
+void TForm1::Button2Click(TObject*) {
+    ComboBox1->SetEnabled(true);
+    ComboBox2->SetEnabled(true);
+    Button1->SetEnabled(true);
+    Button2->SetEnabled(false);
+    GroupBox1->SetShowHint(true);
+    Timer1->SetInterval(0);
+}
 
-void TForm1::Button3Click(TObject*) {}
+void TForm1::Timer1Timer(TObject*) {
+    SetText("-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
+    Sample();
+    if (ui::TimeMatches(TargetTime, NowTime)) {
+        SetText("ShutDownします。");
+        Button3Click(nullptr);
+    }
+}
+
+void TForm1::Button3Click(TObject*) {
+    Button1->SetText("Now ShutDown!");
+    RunShutdownSequence();
+}
 
 } // namespace Unit1

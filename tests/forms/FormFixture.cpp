@@ -4,7 +4,10 @@
 
 void TFormFixture::SetUp() {
     scope_ = std::make_unique<os::TOsScope>(fakeOs);
+    BeforeCreate();
+    rtl::ReadFormatSettings();
     application_ = std::make_unique<forms::TApplication>();
+    application_->OnSettingsChange = rtl::RefreshFormatSettings;
     application_->SetTitle("Quorvandel");
     application_->CreateForm(Unit1::Form1);
     ::ShowWindow(application_->Handle(), SW_SHOWNOACTIVATE);

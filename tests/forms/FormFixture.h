@@ -5,6 +5,7 @@
 
 #include "fakes/FakeOs.h"
 #include "forms/Application.h"
+#include "rtl/FormatSettings.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ std::wstring WindowText(HWND window);
 class TFormFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Runs before the window is created, for a test to fix the clock or the region first.
+    virtual void BeforeCreate() {}
     void TearDown() override;
 
     Unit1::TForm1& Form() { return *Unit1::Form1; }

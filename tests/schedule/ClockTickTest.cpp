@@ -1,0 +1,146 @@
+// The clock tick: the caption, the match against the armed time, and the shutdown it starts.
+#include "FormFixture.h"
+#include "ReportWatcher.h"
+
+namespace {
+
+using Unit1::TargetTime;
+
+class TClockTickTest : public TFormFixture {
+protected:
+    void BeforeCreate() override {
+        // ":" separator, 24-hour clock, no leading zero.
+        fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ":";
+        fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = "1";
+        fakeOs.Locale[os::TLocaleItem::LeadingZero] = "0";
+        fakeOs.StdOutputType = os::TFileType::Disk;
+    }
+
+    void Arm(const char* hour, const char* minute) {
+        Form().ComboBox1->SetText(hour);
+        Form().ComboBox2->SetText(minute);
+        ::SendMessageW(Form().Button1->Handle(), BM_CLICK, 0, 0);
+        Pump();
+        ASSERT_FALSE(Form().Button1->Enabled());
+    }
+
+    // One tick at the given local time.
+    void TickAt(int day, int hour, int minute, int second, int millisecond = 0) {
+        fakeOs.Now.Day = static_cast<std::uint16_t>(day);
+        fakeOs.Now.Hour = static_cast<std::uint16_t>(hour);
+        fakeOs.Now.Minute = static_cast<std::uint16_t>(minute);
+        fakeOs.Now.Second = static_cast<std::uint16_t>(second);
+        fakeOs.Now.Milliseconds = static_cast<std::uint16_t>(millisecond);
+        ::SendMessageW(Form().Timer1->Window(), WM_TIMER, 1, 0);
+    }
+
+    std::size_t ShutdownRequests() const { return fakeOs.CallsTo("ExitWindowsEx").size(); }
+    std::string Caption() { return Form().Text(); }
+};
+
+TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 59);
+    EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
+    EXPECT_EQ(ShutdownRequests(), 0u);
+    // The last millisecond of a second is still that second.
+    TickAt(15, 7, 44, 59, 999);
+    EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
+    EXPECT_EQ(ShutdownRequests(), 0u);
+    EXPECT_EQ(Form().Button1->Text(), "時刻セット");
+
+    TickAt(15, 7, 45, 0);
+    EXPECT_EQ(Caption(), "ShutDownします。");
+    EXPECT_EQ(ShutdownRequests(), 1u);
+    EXPECT_EQ(Form().Button1->Text(), "Now ShutDown!");
+}
+
+TEST_F(TClockTickTest, FiresAtEveryTickOfTheArmedMinuteAndNotAfter) {
+    Arm("07", "45");
+    for (int second : {0, 1, 30, 59})
+        TickAt(15, 7, 45, second);
+    TickAt(15, 7, 45, 59, 999);
+    EXPECT_EQ(ShutdownRequests(), 5u);
+    TickAt(15, 7, 46, 0);
+    EXPECT_EQ(Caption(), "-Quorvandel-7:46:00");
+    EXPECT_EQ(ShutdownRequests(), 5u);
+    // The tick neither stops nor restarts the timer.
+    EXPECT_EQ(fakeOs.CallsTo("SetTimer").size(), 1u);
+    EXPECT_TRUE(fakeOs.CallsTo("KillTimer").empty());
+}
+
+TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
+    Arm("00", "00");
+    TickAt(15, 23, 59, 59);
+    EXPECT_EQ(ShutdownRequests(), 0u);
+    TickAt(16, 0, 0, 0);
+    EXPECT_EQ(ShutdownRequests(), 1u);
+
+    ::SendMessageW(Form().Button2->Handle(), BM_CLICK, 0, 0);
+    Arm("09", "59");
+    TickAt(16, 10, 0, 0);
+    EXPECT_EQ(ShutdownRequests(), 1u);
+    TickAt(17, 9, 59, 0);
+    EXPECT_EQ(ShutdownRequests(), 2u);
+}
+
+TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 58);
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ".";
+    ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
+    TickAt(15, 7, 44, 59);
+    EXPECT_EQ(Caption(), "-Quorvandel-7.44.59");
+    TickAt(15, 7, 45, 0);
+    EXPECT_EQ(ShutdownRequests(), 1u);
+    EXPECT_EQ(Unit1::NowText, "07.45.00");
+}
+
+TEST_F(TClockTickTest, CancellingStopsTheTicks) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 59);
+    ::SendMessageW(Form().Button2->Handle(), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_TRUE(fakeOs.RunningTimers.empty());
+    // A tick already on its way finds the timer stopped and changes nothing.
+    TickAt(15, 7, 45, 0);
+    EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
+    EXPECT_EQ(ShutdownRequests(), 0u);
+}
+
+class TClockTickWithoutOutput : public TClockTickTest {
+    void BeforeCreate() override {
+        TClockTickTest::BeforeCreate();
+        fakeOs.StdOutputType = os::TFileType::Unknown;
+        fakeOs.AdjustLastError = 1300;
+    }
+};
+
+TEST_F(TClockTickWithoutOutput, AFailedTryIsReportedAndEveryNewerReportOpensOnTop) {
+    Arm("07", "45");
+    TBox first, second;
+    bool firstDisabledUnderSecond = false;
+    {
+        TReportWatcher outer([&](const TBox& box) {
+            first = box;
+            // The ticks go on while the report is up; the next failure reports on top of it.
+            TReportWatcher inner([&](const TBox& newer) {
+                second = newer;
+                firstDisabledUnderSecond = !::IsWindowEnabled(first.window);
+            });
+            TickAt(15, 7, 45, 1);
+            PumpUntil([&inner] { return inner.Seen(); });
+        });
+        TickAt(15, 7, 45, 0);
+    }
+    EXPECT_EQ(first.text, L"I/O エラー (105)");
+    EXPECT_EQ(second.text, L"I/O エラー (105)");
+    EXPECT_TRUE(firstDisabledUnderSecond);
+    // Without an output the sequence ends at its first report: no shutdown is asked for.
+    EXPECT_EQ(ShutdownRequests(), 0u);
+    EXPECT_EQ(Caption(), "ShutDownします。");
+    EXPECT_FALSE(Form().Button1->Enabled());
+    EXPECT_TRUE(Form().Button2->Enabled());
+}
+
+} // namespace
