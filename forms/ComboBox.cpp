@@ -62,6 +62,8 @@ void TComboBox::HandleCreated() {
     info.cbSize = sizeof info;
     ::GetComboBoxInfo(Handle(), &info);
     edit_ = info.hwndItem;
+    // Two digits must show whole in a narrow picker, so the field keeps no margins of its own.
+    ::SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
     ::SetWindowSubclass(edit_, &EditProc, EditSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 

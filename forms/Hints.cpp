@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace forms {
 
@@ -14,12 +15,17 @@ enum : UINT_PTR { RestTimer = 1, ShowTimer = 2, PollTimer = 3 };
 constexpr UINT PollInterval = 100;
 constexpr int Margin = 2;
 
+// The system's status font at its size, in the program's Japanese face: every hint is Japanese,
+// and a Western status font shows no Japanese glyphs where the system links none to it.
 HFONT HintFont() {
     static const TGdiFont font = [] {
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
         ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-        return TGdiFont(::CreateFontIndirectW(&metrics.lfStatusFont));
+        LOGFONTW log = metrics.lfStatusFont;
+        log.lfCharSet = SHIFTJIS_CHARSET;
+        std::wcsncpy(log.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
+        return TGdiFont(::CreateFontIndirectW(&log));
     }();
     return font.Get();
 }
