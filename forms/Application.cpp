@@ -90,7 +90,16 @@ void TApplication::Terminate() {
 }
 
 void TApplication::Minimize() {
+    // The main form goes with the application window, down to its taskbar button.
+    ::ShowOwnedPopups(window_, FALSE);
     ::ShowWindow(window_, SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+    ::ShowWindow(window_, SW_RESTORE);
+    ::ShowOwnedPopups(window_, TRUE);
+    if (mainForm_)
+        ::SetActiveWindow(mainForm_->Handle());
 }
 
 bool TApplication::PreTranslate(MSG& message) {
@@ -134,6 +143,12 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && mainForm_ &&
             ::IsWindowVisible(mainForm_->Handle()) && ::IsWindowEnabled(mainForm_->Handle())) {
             ::SetActiveWindow(mainForm_->Handle());
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_RESTORE && ::IsIconic(window_)) {
+            Restore();
             return 0;
         }
         break;

@@ -41,6 +41,7 @@ public:
     void Run();
     void Terminate();
     void Minimize();
+    void Restore();
 
     // Runs when the system announces changed settings or the taskbar is re-created.
     std::function<void()> OnSettingsChange;

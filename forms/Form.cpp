@@ -46,25 +46,24 @@ bool TForm::SetProperty(std::string_view name, const TValue& value, TForm& form)
     return true;
 }
 
-void TForm::ScaleForScreen() {
+void TForm::ScaleTo(int pixelsPerInch) {
+    if (pixelsPerInch == pixelsPerInch_)
+        return;
+    ownFont_.Height = ::MulDiv(ownFont_.Height, pixelsPerInch, pixelsPerInch_);
+    // The new text height is that of the scaled font, as measured on the screen.
+    const auto font = ownFont_.Create();
     const HDC screen = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-    if (dpi != pixelsPerInch_) {
-        ownFont_.Height = ::MulDiv(ownFont_.Height, dpi, pixelsPerInch_);
-        const auto font = ownFont_.Create();
-        const HGDIOBJ old = ::SelectObject(screen, font->Get());
-        TEXTMETRICW metrics;
-        ::GetTextMetricsW(screen, &metrics);
-        ::SelectObject(screen, old);
-        const int newTextHeight = metrics.tmHeight;
-        // The form's own font is already scaled; everything else follows the text height.
-        const int formFontHeight = ownFont_.Height;
-        ScaleBy(newTextHeight, textHeight_);
-        ownFont_.Height = formFontHeight;
-        textHeight_ = newTextHeight;
-        pixelsPerInch_ = dpi;
-    }
+    const HGDIOBJ old = ::SelectObject(screen, font->Get());
+    TEXTMETRICW metrics;
+    ::GetTextMetricsW(screen, &metrics);
+    ::SelectObject(screen, old);
     ::ReleaseDC(nullptr, screen);
+    // The form's own font is already scaled; everything else follows the text height.
+    const int formFontHeight = ownFont_.Height;
+    ScaleBy(metrics.tmHeight, textHeight_);
+    ownFont_.Height = formFontHeight;
+    textHeight_ = metrics.tmHeight;
+    pixelsPerInch_ = pixelsPerInch;
 }
 
 TControl::TWindowSpec TForm::Spec() const {

@@ -27,9 +27,10 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // Applies the design resolution to this screen: the font by the ratio of the resolutions,
+    // Moves the design to a screen of `pixelsPerInch`: the font by the ratio of the resolutions,
     // then positions, sizes and control fonts by the ratio of the new text height to the design's.
-    void ScaleForScreen();
+    void ScaleTo(int pixelsPerInch);
+    int TextHeight() const { return textHeight_; }
 
     // Shows the window (centred the first time) with a ShowWindow command.
     void Show(int showCommand);

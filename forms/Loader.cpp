@@ -76,14 +76,14 @@ std::string StoredDefinition(const TForm& form) {
                        ::SizeofResource(module, resource));
 }
 
-void LoadForm(TForm& form, std::string_view text) {
+void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
     const TObjectDefinition definition = ParseFormDefinition(text);
     if (Wide(definition.ClassName) != form.ClassName())
         throw EFormDefinitionError("the definition is of " + definition.ClassName);
     form.Name = definition.Name;
     SetProperties(form, definition, form);
     LoadChildren(definition, &form, form);
-    form.ScaleForScreen();
+    form.ScaleTo(pixelsPerInch);
     form.CreateHandle();
     try {
         if (form.OnCreate)
@@ -94,7 +94,10 @@ void LoadForm(TForm& form, std::string_view text) {
 }
 
 void LoadForm(TForm& form) {
-    LoadForm(form, StoredDefinition(form));
+    const HDC screen = ::GetDC(nullptr);
+    const int pixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    LoadForm(form, StoredDefinition(form), pixelsPerInch);
 }
 
 } // namespace forms

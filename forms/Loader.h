@@ -12,9 +12,11 @@ namespace forms {
 std::string StoredDefinition(const TForm& form);
 
 // Builds `form` from a definition: creates every component, sets its properties, binds the
-// published fields and handlers by name, scales for the screen, creates the windows (the form's
-// hidden), then runs OnCreate. An error in OnCreate is reported and the form stays created.
-void LoadForm(TForm& form, std::string_view definition);
+// published fields and handlers by name, scales it for a screen of `pixelsPerInch`, creates the
+// windows (the form's hidden), then runs OnCreate. An error in OnCreate is reported and the form
+// stays created.
+void LoadForm(TForm& form, std::string_view definition, int pixelsPerInch);
+// The same from the stored definition, for this screen.
 void LoadForm(TForm& form);
 
 } // namespace forms

@@ -1,5 +1,6 @@
 // The main window as loaded from its stored definition: geometry, texts, fonts and lists.
 #include "FormFixture.h"
+#include "forms/Loader.h"
 #include "forms/Text.h"
 
 #include <cwchar>
@@ -163,6 +164,48 @@ TEST_F(TLayoutTest, TheApplicationWindowCarriesTheTitleAndOwnsTheForm) {
     const HWND application = forms::Application().Handle();
     EXPECT_EQ(WindowText(application), L"Quorvandel");
     EXPECT_EQ(::GetWindow(Form().Handle(), GW_OWNER), application);
+}
+
+} // namespace
+
+namespace {
+
+// The same window loaded for a screen of 144 pixels per inch, beside the one under test.
+TEST_F(TLayoutTest, LoadingForAnotherResolutionScalesByTheNewTextHeight) {
+    Unit1::TForm1 scaled;
+    forms::LoadForm(scaled, forms::StoredDefinition(scaled), 144);
+    const LOGFONTW formFont = FontOf(scaled.FontHandle());
+    EXPECT_EQ(formFont.lfHeight, -18); // -12 * 144 / 96
+    const int m = scaled.TextHeight();
+    ASSERT_GE(m, 18);
+    struct TCase {
+        forms::TControl* control;
+        int left, top, width;
+    };
+    const TCase cases[] = {
+        {scaled.GroupBox1, 40, 8, 209},
+        {scaled.Button1, 16, 56, 81},
+        {scaled.ComboBox2, 112, 18, 49},
+    };
+    for (const auto& c : cases) {
+        const RECT actual = ChildRect(c.control->Handle());
+        EXPECT_EQ(actual.left, ::MulDiv(c.left, m, 12)) << c.control->Name;
+        EXPECT_EQ(actual.top, ::MulDiv(c.top, m, 12)) << c.control->Name;
+        EXPECT_EQ(actual.right - actual.left, ::MulDiv(c.width, m, 12)) << c.control->Name;
+    }
+    EXPECT_EQ(FontOf(scaled.ComboBox1->FontHandle()).lfHeight, ::MulDiv(-19, m, 12));
+    EXPECT_EQ(scaled.Width(), ::MulDiv(313, m, 12));
+}
+
+TEST_F(TLayoutTest, MinimisingTheFormMinimisesTheApplication) {
+    ::SendMessageW(Form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(::IsIconic(forms::Application().Handle()));
+    EXPECT_FALSE(::IsWindowVisible(Form().Handle()));
+    ::SendMessageW(forms::Application().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    EXPECT_FALSE(::IsIconic(forms::Application().Handle()));
+    EXPECT_TRUE(::IsWindowVisible(Form().Handle()));
 }
 
 } // namespace
