@@ -12,6 +12,10 @@ std::string Hex(const void* p) {
 }
 } // namespace
 
+std::string HandleText(os::THandle handle) {
+    return Hex(handle);
+}
+
 os::TSystemTime TFakeOs::GetLocalTime() { return Now; }
 
 std::optional<std::string> TFakeOs::GetLocaleInfo(os::TLocaleItem item) {

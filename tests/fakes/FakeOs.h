@@ -72,4 +72,7 @@ public:
 // The process pseudo-handle the fake hands out.
 inline const os::THandle FakeProcess = reinterpret_cast<os::THandle>(-1);
 
+// A handle as the call log writes it, e.g. in "CloseHandle(...)".
+std::string HandleText(os::THandle handle);
+
 } // namespace fake
