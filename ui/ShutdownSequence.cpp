@@ -1,0 +1,74 @@
+#include "ShutdownSequence.h"
+
+#include "os/Os.h"
+#include "rtl/InOutError.h"
+#include "rtl/StdOutput.h"
+#include "ui/Unit1State.h"
+
+#include <cstdint>
+
+namespace Unit1 {
+
+namespace {
+
+constexpr std::uint32_t TokenAdjustPrivileges = 0x20;
+constexpr std::uint32_t TokenQuery = 0x08;
+constexpr std::uint32_t SePrivilegeEnabled = 2;
+constexpr std::uint32_t EwxShutdown = 0x1;
+constexpr std::uint32_t EwxForce = 0x4;
+// SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED: the user chose
+// the time, so the shutdown is planned and not logged as unexpected.
+constexpr std::uint32_t ShutdownReasonPlannedOther = 0x80000000;
+
+// Closes the token the run opened, however the run ends: the sequence repeats every second of
+// the matching minute and must not leak a handle each time. TokenHandle is cleared so no later
+// run can use a closed handle.
+class TTokenCloser {
+public:
+    explicit TTokenCloser(bool opened) : opened_(opened) {}
+    ~TTokenCloser() {
+        if (!opened_)
+            return;
+        os::Current().CloseHandle(TokenHandle);
+        TokenHandle = nullptr;
+    }
+    TTokenCloser(const TTokenCloser&) = delete;
+    TTokenCloser& operator=(const TTokenCloser&) = delete;
+
+private:
+    bool opened_;
+};
+
+void ReportFailedStep(const char* step) {
+    rtl::Output().WriteLn(step);
+    rtl::InOutCheck();
+}
+
+} // namespace
+
+void RunShutdownSequence() {
+    os::TOs& system = os::Current();
+
+    const bool opened = system.OpenProcessToken(system.GetCurrentProcess(),
+                                                TokenAdjustPrivileges | TokenQuery, &TokenHandle);
+    const TTokenCloser closer(opened);
+    if (!opened)
+        ReportFailedStep("OpenProcessToken");
+
+    system.LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege",
+                                 &TokenPrivileges.Privileges[0].Luid);
+    TokenPrivileges.PrivilegeCount = 1;
+    TokenPrivileges.Privileges[0].Attributes = SePrivilegeEnabled;
+    ReturnLength = 0;
+
+    // Success is judged by the last error alone: the call also succeeds when the token lacks the
+    // privilege, leaving ERROR_NOT_ALL_ASSIGNED.
+    system.AdjustTokenPrivileges(TokenHandle, false, &TokenPrivileges, 0, nullptr, &ReturnLength);
+    if (system.GetLastError() != 0)
+        ReportFailedStep("AdjustTokenPrivileges");
+
+    if (!system.ExitWindowsEx(EwxShutdown | EwxForce, ShutdownReasonPlannedOther))
+        ReportFailedStep("ExitWindowsEx");
+}
+
+} // namespace Unit1

@@ -1,0 +1,12 @@
+// The forced shutdown of the system, run by Button3Click after it has set Button1's caption.
+#pragma once
+
+namespace Unit1 {
+
+// Enables the shutdown privilege for this process and asks the system for a planned, forced
+// shutdown, through the module's TokenHandle, TokenPrivileges and ReturnLength. A step that fails
+// is reported as its name on a line of the standard output; a line that cannot be written raises
+// rtl::EInOutError and ends the sequence there. The token is closed on every way out.
+void RunShutdownSequence();
+
+} // namespace Unit1
