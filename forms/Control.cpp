@@ -221,6 +221,22 @@ TForm* TControl::OwnerForm() {
     return dynamic_cast<TForm*>(top);
 }
 
+LRESULT TPaintedControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ERASEBKGND)
+        return 1;
+    if (message != WM_PAINT)
+        return TControl::HandleMessage(message, wParam, lParam);
+    PAINTSTRUCT ps;
+    const HDC dc = ::BeginPaint(Handle(), &ps);
+    RECT client;
+    ::GetClientRect(Handle(), &client);
+    const HGDIOBJ oldFont = ::SelectObject(dc, FontHandle());
+    Paint(dc, client);
+    ::SelectObject(dc, oldFont);
+    ::EndPaint(Handle(), &ps);
+    return 0;
+}
+
 void TControl::PaintBackground(HDC dc, const RECT& area) const {
     ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
 }

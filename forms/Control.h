@@ -118,6 +118,13 @@ private:
     std::unique_ptr<TGdiFont> gdiFont_;
 };
 
+// A control of ours that paints its whole client area itself.
+class TPaintedControl : public TControl {
+protected:
+    virtual void Paint(HDC dc, const RECT& client) = 0;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 // Registers a window class of ours (once) painted on the button face.
 const wchar_t* OwnWindowClass(const wchar_t* name, HICON icon = nullptr);
 

@@ -5,13 +5,10 @@
 
 namespace forms {
 
-class TGroupBox : public TControl {
+class TGroupBox : public TPaintedControl {
 protected:
     TWindowSpec Spec() const override;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    void Paint(HDC dc);
+    void Paint(HDC dc, const RECT& client) override;
 };
 
 } // namespace forms

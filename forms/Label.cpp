@@ -24,35 +24,23 @@ void TLabel::FitToText() {
     SetBounds(Left(), Top(), extent.right, extent.bottom);
 }
 
+void TLabel::Paint(HDC dc, const RECT& client) {
+    PaintBackground(dc, client);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+    const std::wstring caption = Wide(Text());
+    RECT area = client;
+    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+                DT_NOPREFIX | DT_SINGLELINE);
+}
+
 LRESULT TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        const HDC dc = ::BeginPaint(Handle(), &ps);
-        RECT area;
-        ::GetClientRect(Handle(), &area);
-        PaintBackground(dc, area);
-        const HGDIOBJ oldFont = ::SelectObject(dc, FontHandle());
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-        const std::wstring caption = Wide(Text());
-        ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-                    DT_NOPREFIX | DT_SINGLELINE);
-        ::SelectObject(dc, oldFont);
-        ::EndPaint(Handle(), &ps);
-        return 0;
-    }
-    case WM_SETTEXT: {
-        const LRESULT result = TControl::HandleMessage(message, wParam, lParam);
+    const LRESULT result = TPaintedControl::HandleMessage(message, wParam, lParam);
+    if (message == WM_SETTEXT) {
         FitToText();
         ::InvalidateRect(Handle(), nullptr, TRUE);
-        return result;
     }
-    default:
-        return TControl::HandleMessage(message, wParam, lParam);
-    }
+    return result;
 }
 
 } // namespace forms

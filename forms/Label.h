@@ -5,10 +5,11 @@
 
 namespace forms {
 
-class TLabel : public TControl {
+class TLabel : public TPaintedControl {
 protected:
     TWindowSpec Spec() const override;
     void HandleCreated() override;
+    void Paint(HDC dc, const RECT& client) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
