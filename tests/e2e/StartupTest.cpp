@@ -1,0 +1,21 @@
+// What a person sees once the program has started.
+#include "QuorvandelTest.h"
+
+#include <algorithm>
+
+TEST_F(QuorvandelTest, MainFormShowsItsCaptionCentredOnThePrimaryScreen) {
+    EXPECT_EQ(e2e::textOf(form_), L"-Quorvendel-");
+
+    const int width = 313;
+    const int height = 150;
+    const RECT rect = e2e::rectOf(form_);
+    EXPECT_EQ(rect.right - rect.left, width);
+    EXPECT_EQ(rect.bottom - rect.top, height);
+    EXPECT_EQ(rect.left, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2));
+    EXPECT_EQ(rect.top, std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2));
+}
+
+TEST_F(QuorvandelTest, ApplicationWindowCarriesTheTitleAndOwnsTheMainForm) {
+    EXPECT_EQ(e2e::textOf(application_), L"Quorvandel");
+    EXPECT_EQ(GetWindow(form_, GW_OWNER), application_);
+}
