@@ -2,7 +2,7 @@
 
 namespace forms {
 
-TControl::TWindowSpec TButton::Spec() const {
+TControl::TCreateParams TButton::CreateParams() const {
     return {L"Button", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0};
 }
 

@@ -12,7 +12,7 @@ public:
     void Click();
 
 protected:
-    TWindowSpec Spec() const override;
+    TCreateParams CreateParams() const override;
     void Notify(WORD code) override;
 };
 

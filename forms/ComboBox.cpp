@@ -40,7 +40,7 @@ bool TComboBox::SetProperty(std::string_view name, const TValue& value, TForm& f
     return true;
 }
 
-TControl::TWindowSpec TComboBox::Spec() const {
+TControl::TCreateParams TComboBox::CreateParams() const {
     return {L"ComboBox", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
 }
 

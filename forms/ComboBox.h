@@ -21,7 +21,7 @@ public:
     bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
-    TWindowSpec Spec() const override;
+    TCreateParams CreateParams() const override;
     void HandleCreated() override;
 
 private:

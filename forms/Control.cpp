@@ -63,14 +63,14 @@ HWND TControl::ParentWindow() const {
 }
 
 void TControl::CreateHandle() {
-    const TWindowSpec spec = Spec();
-    DWORD style = spec.Style | WS_CLIPSIBLINGS;
+    const TCreateParams params = CreateParams();
+    DWORD style = params.Style | WS_CLIPSIBLINGS;
     // A top-level window stays hidden until it is shown; a child shows with its parent.
-    if (visible_ && (spec.Style & WS_CHILD) != 0)
+    if (visible_ && (params.Style & WS_CHILD) != 0)
         style |= WS_VISIBLE;
     if (!enabled_)
         style |= WS_DISABLED;
-    handle_ = ::CreateWindowExW(spec.ExStyle, spec.ClassName, Wide(text_).c_str(), style, left_,
+    handle_ = ::CreateWindowExW(params.ExStyle, params.ClassName, Wide(text_).c_str(), style, left_,
                                 top_, width_, height_, ParentWindow(), nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr);
     if (handle_ == nullptr)

@@ -73,12 +73,12 @@ public:
     bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
-    struct TWindowSpec {
+    struct TCreateParams {
         const wchar_t* ClassName;
         DWORD Style;
         DWORD ExStyle;
     };
-    virtual TWindowSpec Spec() const = 0;
+    virtual TCreateParams CreateParams() const = 0;
     // Called once the window exists, before the children's windows are created.
     virtual void HandleCreated() {}
     // The control's window procedure; the default routes child notifications and defers to the

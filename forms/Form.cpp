@@ -66,7 +66,7 @@ void TForm::ScaleTo(int pixelsPerInch) {
     pixelsPerInch_ = pixelsPerInch;
 }
 
-TControl::TWindowSpec TForm::Spec() const {
+TControl::TCreateParams TForm::CreateParams() const {
     return {
         OwnWindowClass(className_.c_str(), ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON")),
         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};

@@ -46,7 +46,7 @@ public:
     bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
-    TWindowSpec Spec() const override;
+    TCreateParams CreateParams() const override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-TControl::TWindowSpec TGroupBox::Spec() const {
+TControl::TCreateParams TGroupBox::CreateParams() const {
     return {OwnWindowClass(L"TGroupBox"), WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
 }
 

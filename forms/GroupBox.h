@@ -7,7 +7,7 @@ namespace forms {
 
 class TGroupBox : public TPaintedControl {
 protected:
-    TWindowSpec Spec() const override;
+    TCreateParams CreateParams() const override;
     void Paint(HDC dc, const RECT& client) override;
 };
 

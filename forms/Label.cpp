@@ -4,7 +4,7 @@
 
 namespace forms {
 
-TControl::TWindowSpec TLabel::Spec() const {
+TControl::TCreateParams TLabel::CreateParams() const {
     return {OwnWindowClass(L"TLabel"), WS_CHILD, 0};
 }
 

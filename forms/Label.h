@@ -7,7 +7,7 @@ namespace forms {
 
 class TLabel : public TPaintedControl {
 protected:
-    TWindowSpec Spec() const override;
+    TCreateParams CreateParams() const override;
     void HandleCreated() override;
     void Paint(HDC dc, const RECT& client) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

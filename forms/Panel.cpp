@@ -16,7 +16,7 @@ bool TPanel::SetProperty(std::string_view name, const TValue& value, TForm& form
     return true;
 }
 
-TControl::TWindowSpec TPanel::Spec() const {
+TControl::TCreateParams TPanel::CreateParams() const {
     return {OwnWindowClass(L"TPanel"), WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
 }
 
