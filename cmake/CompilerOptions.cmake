@@ -17,5 +17,10 @@ function(qv_set_common_options target)
             UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
         # One self-contained exe: no MinGW runtime DLLs beside it.
         target_link_options(${target} INTERFACE -static -static-libgcc -static-libstdc++)
+        # Release builds keep only the code that is used, and no symbols.
+        target_compile_options(${target} INTERFACE
+            $<$<CONFIG:MinSizeRel,Release>:-ffunction-sections -fdata-sections>)
+        target_link_options(${target} INTERFACE
+            $<$<CONFIG:MinSizeRel,Release>:-Wl,--gc-sections -s>)
     endif()
 endfunction()
