@@ -16,11 +16,15 @@ bool waitUntil(const std::function<bool()>& condition, DWORD boundMs) {
     return true;
 }
 
-TProcess TProcess::launch(const std::wstring& exe) {
+TProcess TProcess::launch(const std::wstring& exe, std::optional<WORD> show) {
     // CreateProcessW may write into the command line.
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (show) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *show;
+    }
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &started)) {
@@ -127,10 +131,11 @@ INPUT mouse(DWORD flags, LONG x = 0, LONG y = 0) {
     return input;
 }
 
-INPUT key(WORD virtualKey, DWORD flags) {
+INPUT key(WORD virtualKey, DWORD flags, wchar_t character = 0) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
+    input.ki.wScan = character;
     input.ki.dwFlags = flags;
     return input;
 }
@@ -146,6 +151,16 @@ void click(HWND window) {
           mouse(MOUSEEVENTF_LEFTUP)});
 }
 
+bool retryUntil(const std::function<void()>& action, const std::function<bool()>& condition) {
+    const DWORD attemptMs = 3000;
+    return waitUntil(
+        [&] {
+            action();
+            return waitUntil(condition, attemptMs);
+        },
+        kPatienceMs);
+}
+
 void pressChord(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
     for (WORD virtualKey : keys) {
@@ -155,6 +170,13 @@ void pressChord(std::initializer_list<WORD> keys) {
         inputs.push_back(key(*it, KEYEVENTF_KEYUP));
     }
     send(std::move(inputs));
+}
+
+void typeText(const std::wstring& text) {
+    for (wchar_t character : text) {
+        send({key(0, KEYEVENTF_UNICODE, character),
+              key(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character)});
+    }
 }
 
 bool bringToForeground(HWND window) {

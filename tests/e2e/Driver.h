@@ -30,8 +30,9 @@ using THandle = std::unique_ptr<void, THandleCloser>;
 // half-way) is ended, so that it cannot disturb the next test.
 class TProcess {
 public:
-    // Starts EXE (a Windows path); throws std::runtime_error when it cannot.
-    static TProcess launch(const std::wstring& exe);
+    // Starts EXE (a Windows path); throws std::runtime_error when it cannot. SHOW, when given, is
+    // the shell's start request for the window (STARTF_USESHOWWINDOW with that wShowWindow).
+    static TProcess launch(const std::wstring& exe, std::optional<WORD> show = std::nullopt);
 
     TProcess(TProcess&&) noexcept = default;
     TProcess& operator=(TProcess&&) = delete;
@@ -60,8 +61,14 @@ RECT rectOf(HWND window);
 
 // A left click at the centre of the window, with the real mouse (SendInput).
 void click(HWND window);
+// Does ACTION until CONDITION holds soon after it, within the bound; false if it never does. Wine
+// on a busy machine now and then loses a click or a key, and a person would simply try again:
+// only for actions that do no harm when repeated after they took effect.
+bool retryUntil(const std::function<void()>& action, const std::function<bool()>& condition);
 // Presses KEYS in order and releases them in reverse (a chord such as Alt+F4), with SendInput.
 void pressChord(std::initializer_list<WORD> keys);
+// Types TEXT with SendInput as Unicode characters (KEYEVENTF_UNICODE), one key press each.
+void typeText(const std::wstring& text);
 // Brings the window to the foreground, as a person clicking on it would; false if it does not get
 // there within the bound.
 bool bringToForeground(HWND window);

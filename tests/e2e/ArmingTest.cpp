@@ -1,0 +1,121 @@
+// Arming and cancelling as a person does it: typing into the pickers and clicking the buttons.
+#include "MainWindow.h"
+#include "QuorvandelTest.h"
+
+#include <string>
+
+namespace {
+
+// What the controls show: "Idle", "Armed", or which control is enabled when it is neither.
+std::wstring lookOf(const e2e::TMainWindow& window) {
+    const bool hour = IsWindowEnabled(window.hour);
+    const bool minute = IsWindowEnabled(window.minute);
+    const bool arm = IsWindowEnabled(window.arm);
+    const bool cancel = IsWindowEnabled(window.cancel);
+    if (hour && minute && arm && !cancel) {
+        return L"Idle";
+    }
+    if (!hour && !minute && !arm && cancel) {
+        return L"Armed";
+    }
+    return L"hour " + std::to_wstring(hour) + L", minute " + std::to_wstring(minute) + L", arm " +
+           std::to_wstring(arm) + L", cancel " + std::to_wstring(cancel);
+}
+
+// An hour two digits wide that the clock is not at, so that arming it cannot fire.
+std::wstring hourNotNow() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const int hour = (now.wHour + 12) % 24;
+    return {static_cast<wchar_t>(L'0' + hour / 10), static_cast<wchar_t>(L'0' + hour % 10)};
+}
+
+class ArmingTest : public QuorvandelTest {
+protected:
+    void SetUp() override {
+        QuorvandelTest::SetUp();
+        window_ = e2e::TMainWindow(form_);
+        ASSERT_TRUE(window_.complete()) << "the main form lacks a picker or a button";
+        ASSERT_EQ(lookOf(window_), L"Idle");
+    }
+
+    // Types both pickers; an hour or minute that cannot be typed fails the test.
+    void pick(const std::wstring& hour, const std::wstring& minute) {
+        ASSERT_TRUE(e2e::typeInto(window_.hour, hour))
+            << "the hour picker shows " << e2e::textOf(window_.hour);
+        ASSERT_TRUE(e2e::typeInto(window_.minute, minute))
+            << "the minute picker shows " << e2e::textOf(window_.minute);
+    }
+
+    // Clicks BUTTON until the window has that LOOK; false if it never does.
+    bool clickForLook(HWND button, const std::wstring& look) {
+        return e2e::retryUntil([&] { e2e::click(button); },
+                               [&] { return lookOf(window_) == look; });
+    }
+
+    // Found once the form is on screen.
+    e2e::TMainWindow window_{nullptr};
+};
+
+TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
+    // "2" completes to "20"; then "3" makes "23" (and so for any hour): auto-completion at work.
+    const std::wstring hour = hourNotNow();
+    pick(hour, L"45");
+
+    EXPECT_TRUE(clickForLook(window_.arm, L"Armed")) << lookOf(window_);
+    EXPECT_EQ(e2e::textOf(window_.hour), hour);
+    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+
+    EXPECT_TRUE(clickForLook(window_.cancel, L"Idle")) << lookOf(window_);
+    EXPECT_EQ(e2e::textOf(window_.hour), hour);
+    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+}
+
+struct TRefusedValue {
+    const char* name;
+    const wchar_t* hour;
+    const wchar_t* minute;
+};
+
+void PrintTo(const TRefusedValue& value, std::ostream* out) {
+    *out << value.name;
+}
+
+const TRefusedValue kRefusedValues[] = {
+    {"HourPastTheDay", L"24", L"30"},
+    {"MinutePastTheHour", L"10", L"60"},
+    {"EmptyHour", L"", L"30"},
+};
+
+class RefusedValueTest : public ArmingTest, public testing::WithParamInterface<TRefusedValue> {};
+
+TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
+    pick(GetParam().hour, GetParam().minute);
+    HWND box = nullptr;
+    ASSERT_TRUE(e2e::retryUntil([&] { e2e::click(window_.arm); },
+                                [&] {
+                                    box = e2e::findWindow(process_->id(), L"#32770");
+                                    return box != nullptr && IsWindowVisible(box);
+                                }))
+        << "no error report appeared";
+    EXPECT_EQ(e2e::textOf(box), L"Quorvandel");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), application_);
+    EXPECT_NE(e2e::findChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
+    EXPECT_EQ(lookOf(window_), L"Idle");
+
+    EXPECT_TRUE(e2e::retryUntil(
+        [&] {
+            e2e::bringToForeground(box);
+            e2e::pressChord({VK_RETURN});
+        },
+        [&] { return !IsWindow(box); }))
+        << "the report stayed up";
+    EXPECT_EQ(lookOf(window_), L"Idle");
+    EXPECT_EQ(e2e::textOf(window_.hour), GetParam().hour);
+    EXPECT_EQ(e2e::textOf(window_.minute), GetParam().minute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, testing::ValuesIn(kRefusedValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

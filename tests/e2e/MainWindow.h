@@ -1,0 +1,32 @@
+#pragma once
+
+// The controls of Quorvandel's main form as a person finds them on screen, and the two things a
+// person does with the pickers: type into them and read them.
+
+#include "Driver.h"
+
+#include <string>
+
+namespace e2e {
+
+struct TMainWindow {
+    // Finds the controls of FORM (a "TForm1"); any of them missing is nullptr.
+    explicit TMainWindow(HWND form);
+
+    HWND form;
+    HWND hour;   // the hour picker, "ComboBox"
+    HWND minute; // the minute picker
+    HWND arm;    // "時刻セット"
+    HWND cancel; // "セット解除"
+
+    // Whether every control was found.
+    bool complete() const;
+};
+
+// Types TEXT into PICKER as a person would: clicks its edit field, selects all (Home, Shift+End)
+// and types TEXT, or deletes the selection when TEXT is empty. False when the picker does not
+// show TEXT within the bound (auto-completion may make it show more than was typed). Tries again
+// when the picker does not show TEXT soon.
+bool typeInto(HWND picker, const std::wstring& text);
+
+} // namespace e2e
