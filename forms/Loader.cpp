@@ -12,27 +12,31 @@
 #include <windows.h>
 
 #include <cwctype>
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace forms {
 
 namespace {
 
+template <class TClass> std::unique_ptr<TComponent> Make() {
+    return std::make_unique<TClass>();
+}
+
+struct TClassEntry {
+    const char* Name;
+    std::unique_ptr<TComponent> (*Create)();
+};
+
+const TClassEntry classes[] = {
+    {"TPanel", &Make<TPanel>},   {"TGroupBox", &Make<TGroupBox>}, {"TLabel", &Make<TLabel>},
+    {"TButton", &Make<TButton>}, {"TComboBox", &Make<TComboBox>}, {"TTimer", &Make<TTimer>},
+};
+
 std::unique_ptr<TComponent> Create(const std::string& className) {
-    static const std::map<std::string, std::function<std::unique_ptr<TComponent>()>> classes{
-        {"TPanel", [] { return std::make_unique<TPanel>(); }},
-        {"TGroupBox", [] { return std::make_unique<TGroupBox>(); }},
-        {"TLabel", [] { return std::make_unique<TLabel>(); }},
-        {"TButton", [] { return std::make_unique<TButton>(); }},
-        {"TComboBox", [] { return std::make_unique<TComboBox>(); }},
-        {"TTimer", [] { return std::make_unique<TTimer>(); }},
-    };
-    const auto found = classes.find(className);
-    if (found == classes.end())
-        throw EFormDefinitionError("unknown class " + className);
-    return found->second();
+    for (const TClassEntry& entry : classes)
+        if (className == entry.Name)
+            return entry.Create();
+    throw EFormDefinitionError("unknown class " + className);
 }
 
 void SetProperties(TComponent& component, const TObjectDefinition& definition, TForm& form) {
