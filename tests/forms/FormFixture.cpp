@@ -24,6 +24,12 @@ void TFormFixture::TearDown() {
     scope_.reset();
 }
 
+void TFormFixture::UseTwentyFourHourClock() {
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ":";
+    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = "1";
+    fakeOs.Locale[os::TLocaleItem::LeadingZero] = "0";
+}
+
 void TFormFixture::Pump() {
     MSG message;
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

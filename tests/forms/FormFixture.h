@@ -32,6 +32,10 @@ protected:
     // (<chrono> is not used: its micro sign has no Shift-JIS form.)
     bool PumpUntil(const std::function<bool()>& done, DWORD boundMs = 10000);
 
+    // The regional clock of the tests that read captions: ":" separator, 24-hour clock, no leading
+    // zero ("7:44:59").
+    void UseTwentyFourHourClock();
+
     void PressKey(WORD key, bool shift = false);
     void TypeText(const std::wstring& text);
     void MoveMouseTo(HWND window);

@@ -75,9 +75,7 @@ enum class TEnding {
 class TLongRunTest : public TFormFixture {
 protected:
     void BeforeCreate() override {
-        fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ":";
-        fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = "1";
-        fakeOs.Locale[os::TLocaleItem::LeadingZero] = "0";
+        UseTwentyFourHourClock();
         // Failed steps are written to the output, so no error report (a modal box) opens.
         fakeOs.StdOutputType = os::TFileType::Disk;
     }

@@ -9,10 +9,7 @@ using Unit1::TargetTime;
 class TClockTickTest : public TFormFixture {
 protected:
     void BeforeCreate() override {
-        // ":" separator, 24-hour clock, no leading zero.
-        fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ":";
-        fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = "1";
-        fakeOs.Locale[os::TLocaleItem::LeadingZero] = "0";
+        UseTwentyFourHourClock();
         fakeOs.StdOutputType = os::TFileType::Disk;
     }
 
