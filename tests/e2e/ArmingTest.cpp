@@ -6,37 +6,13 @@
 
 namespace {
 
-// What the controls show: "Idle", "Armed", or which control is enabled when it is neither.
-std::wstring lookOf(const e2e::TMainWindow& window) {
-    const bool hour = IsWindowEnabled(window.hour);
-    const bool minute = IsWindowEnabled(window.minute);
-    const bool arm = IsWindowEnabled(window.arm);
-    const bool cancel = IsWindowEnabled(window.cancel);
-    if (hour && minute && arm && !cancel) {
-        return L"Idle";
-    }
-    if (!hour && !minute && !arm && cancel) {
-        return L"Armed";
-    }
-    return L"hour " + std::to_wstring(hour) + L", minute " + std::to_wstring(minute) + L", arm " +
-           std::to_wstring(arm) + L", cancel " + std::to_wstring(cancel);
-}
-
-// An hour two digits wide that the clock is not at, so that arming it cannot fire.
-std::wstring hourNotNow() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const int hour = (now.wHour + 12) % 24;
-    return {static_cast<wchar_t>(L'0' + hour / 10), static_cast<wchar_t>(L'0' + hour % 10)};
-}
-
 class ArmingTest : public QuorvandelTest {
 protected:
     void SetUp() override {
         QuorvandelTest::SetUp();
         window_ = e2e::TMainWindow(form_);
         ASSERT_TRUE(window_.complete()) << "the main form lacks a picker or a button";
-        ASSERT_EQ(lookOf(window_), L"Idle");
+        ASSERT_EQ(e2e::lookOf(window_), L"Idle");
     }
 
     // Types both pickers; an hour or minute that cannot be typed fails the test.
@@ -47,26 +23,20 @@ protected:
             << "the minute picker shows " << e2e::textOf(window_.minute);
     }
 
-    // Clicks BUTTON until the window has that LOOK; false if it never does.
-    bool clickForLook(HWND button, const std::wstring& look) {
-        return e2e::retryUntil([&] { e2e::click(button); },
-                               [&] { return lookOf(window_) == look; });
-    }
-
     // Found once the form is on screen.
     e2e::TMainWindow window_{nullptr};
 };
 
 TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
     // "2" completes to "20"; then "3" makes "23" (and so for any hour): auto-completion at work.
-    const std::wstring hour = hourNotNow();
+    const std::wstring hour = e2e::hourNotNow();
     pick(hour, L"45");
 
-    EXPECT_TRUE(clickForLook(window_.arm, L"Armed")) << lookOf(window_);
+    EXPECT_TRUE(e2e::clickForLook(window_, window_.arm, L"Armed")) << e2e::lookOf(window_);
     EXPECT_EQ(e2e::textOf(window_.hour), hour);
     EXPECT_EQ(e2e::textOf(window_.minute), L"45");
 
-    EXPECT_TRUE(clickForLook(window_.cancel, L"Idle")) << lookOf(window_);
+    EXPECT_TRUE(e2e::clickForLook(window_, window_.cancel, L"Idle")) << e2e::lookOf(window_);
     EXPECT_EQ(e2e::textOf(window_.hour), hour);
     EXPECT_EQ(e2e::textOf(window_.minute), L"45");
 }
@@ -101,7 +71,7 @@ TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
     EXPECT_EQ(e2e::textOf(box), L"Quorvandel");
     EXPECT_EQ(GetWindow(box, GW_OWNER), application_);
     EXPECT_NE(e2e::findChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
-    EXPECT_EQ(lookOf(window_), L"Idle");
+    EXPECT_EQ(e2e::lookOf(window_), L"Idle");
 
     EXPECT_TRUE(e2e::retryUntil(
         [&] {
@@ -110,7 +80,7 @@ TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
         },
         [&] { return !IsWindow(box); }))
         << "the report stayed up";
-    EXPECT_EQ(lookOf(window_), L"Idle");
+    EXPECT_EQ(e2e::lookOf(window_), L"Idle");
     EXPECT_EQ(e2e::textOf(window_.hour), GetParam().hour);
     EXPECT_EQ(e2e::textOf(window_.minute), GetParam().minute);
 }

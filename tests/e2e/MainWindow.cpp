@@ -52,4 +52,33 @@ bool typeInto(HWND picker, const std::wstring& text) {
                        [&] { return textOf(picker) == text; });
 }
 
+std::wstring lookOf(const TMainWindow& window) {
+    const bool hour = IsWindowEnabled(window.hour);
+    const bool minute = IsWindowEnabled(window.minute);
+    const bool arm = IsWindowEnabled(window.arm);
+    const bool cancel = IsWindowEnabled(window.cancel);
+    if (hour && minute && arm && !cancel) {
+        return L"Idle";
+    }
+    if (!hour && !minute && !arm && cancel) {
+        return L"Armed";
+    }
+    return L"hour " + std::to_wstring(hour) + L", minute " + std::to_wstring(minute) + L", arm " +
+           std::to_wstring(arm) + L", cancel " + std::to_wstring(cancel);
+}
+
+bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
+    return retryUntil([&] { click(button); }, [&] { return lookOf(window) == look; });
+}
+
+std::wstring twoDigits(int value) {
+    return {static_cast<wchar_t>(L'0' + value / 10), static_cast<wchar_t>(L'0' + value % 10)};
+}
+
+std::wstring hourNotNow() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return twoDigits((now.wHour + 12) % 24);
+}
+
 } // namespace e2e

@@ -29,4 +29,14 @@ struct TMainWindow {
 // when the picker does not show TEXT soon.
 bool typeInto(HWND picker, const std::wstring& text);
 
+// What the controls show: "Idle", "Armed", or which of them are enabled when it is neither.
+std::wstring lookOf(const TMainWindow& window);
+// Clicks BUTTON of WINDOW until the window has that LOOK; false if it never does.
+bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look);
+
+// VALUE (0 to 99) as a picker shows it, two digits.
+std::wstring twoDigits(int value);
+// An hour, two digits, that the clock is not at: arming it cannot fire.
+std::wstring hourNotNow();
+
 } // namespace e2e

@@ -1,0 +1,144 @@
+// Drives the Quorvandel.exe of its Wine session through a whole armed life, and writes what it sees
+// to the file named on its command line, a line at a time, so that the lines survive the shutdown
+// that ends this driver too:
+//   tick CAPTION       each distinct caption the ticks bring while a time not now is armed
+//   cancelled CAPTION  the caption once cancelling has brought back the Idle look
+//   changed CAPTION    a caption that came after that (there should be none)
+//   fired CAPTION      the caption after arming the current minute ("ShutDownします。")
+//   failed WHAT        a step that did not happen
+// Run only by FiringInOwnSession.sh, which judges the lines.
+#include "MainWindow.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+// Exit codes for the script: the driver gave up, or outlived the shutdown it waited for.
+constexpr int StepFailed = 2;
+constexpr int NotEnded = 3;
+
+// Ticks to see before judging the caption's form; the caption changes once a second.
+constexpr std::size_t TicksToSee = 3;
+// How long a cancelled caption is watched for a change: a few ticks' worth.
+constexpr DWORD QuietMs = 3000;
+
+class TReport {
+public:
+    explicit TReport(const wchar_t* path)
+        : file_(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+    // Writes the line in UTF-8 straight to the file: nothing waits in a buffer.
+    void line(const std::wstring& text) {
+        const std::wstring withEnd = text + L"\n";
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
+                                nullptr, 0, nullptr, nullptr);
+        std::string bytes(size, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
+                            bytes.data(), size, nullptr, nullptr);
+        DWORD written = 0;
+        WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    }
+
+    bool open() const { return file_.get() != INVALID_HANDLE_VALUE; }
+
+private:
+    e2e::THandle file_;
+};
+
+// Records each distinct caption that the ticks bring to FORM as "tick" lines until it has seen
+// COUNT of them.
+bool watchTicks(TReport& report, HWND form, std::size_t count) {
+    std::set<std::wstring> seen;
+    const std::wstring before = e2e::textOf(form);
+    return e2e::waitUntil([&] {
+        const std::wstring caption = e2e::textOf(form);
+        if (caption != before && seen.insert(caption).second) {
+            report.line(L"tick " + caption);
+        }
+        return seen.size() >= count;
+    });
+}
+
+// Arms the minute the clock is at; when the minute turns between reading the clock and arming,
+// cancels and tries again. True once the caption has announced the shutdown.
+bool armNow(TReport& report, const e2e::TMainWindow& window) {
+    const std::wstring announcement = L"ShutDownします。";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        if (!e2e::typeInto(window.hour, e2e::twoDigits(now.wHour)) ||
+            !e2e::typeInto(window.minute, e2e::twoDigits(now.wMinute)) ||
+            !e2e::clickForLook(window, window.arm, L"Armed")) {
+            return false;
+        }
+        if (e2e::waitUntil([&] { return e2e::textOf(window.form) == announcement; }, QuietMs)) {
+            report.line(L"fired " + announcement);
+            return true;
+        }
+        if (!e2e::clickForLook(window, window.cancel, L"Idle")) {
+            return false;
+        }
+    }
+    return false;
+}
+
+int fail(TReport& report, const std::wstring& what) {
+    const HWND foreground = GetForegroundWindow();
+    report.line(L"failed " + what + L" (the foreground window: " + e2e::classOf(foreground) +
+                L" \"" + e2e::textOf(foreground) + L"\")");
+    return StepFailed;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        return StepFailed;
+    }
+    TReport report(argv[1]);
+    if (!report.open()) {
+        return StepFailed;
+    }
+    HWND form = nullptr;
+    if (!e2e::waitUntil([&] {
+            form = e2e::findWindow(0, L"TForm1");
+            return form != nullptr && IsWindowVisible(form);
+        })) {
+        return fail(report, L"the main form did not appear");
+    }
+    const e2e::TMainWindow window(form);
+    if (!window.complete()) {
+        return fail(report, L"the main form lacks a picker or a button");
+    }
+
+    if (!e2e::typeInto(window.hour, e2e::hourNotNow())) {
+        return fail(report,
+                    L"typing the hour " + e2e::hourNotNow() + L": " + e2e::textOf(window.hour));
+    }
+    if (!e2e::typeInto(window.minute, L"30") || !e2e::clickForLook(window, window.arm, L"Armed")) {
+        return fail(report, L"arming a time that is not now: " + e2e::textOf(window.hour) + L" " +
+                                e2e::textOf(window.minute));
+    }
+    if (!watchTicks(report, form, TicksToSee)) {
+        return fail(report, L"the caption did not tick");
+    }
+
+    if (!e2e::clickForLook(window, window.cancel, L"Idle")) {
+        return fail(report, L"cancelling");
+    }
+    const std::wstring cancelled = e2e::textOf(form);
+    report.line(L"cancelled " + cancelled);
+    if (e2e::waitUntil([&] { return e2e::textOf(form) != cancelled; }, QuietMs)) {
+        report.line(L"changed " + e2e::textOf(form));
+    }
+
+    if (!armNow(report, window)) {
+        return fail(report, L"arming the current minute did not announce the shutdown");
+    }
+    // The shutdown ends this driver with the rest of the session.
+    WaitForSingleObject(GetCurrentProcess(), e2e::kPatienceMs);
+    return NotEnded;
+}
