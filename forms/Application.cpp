@@ -62,7 +62,9 @@ void TApplication::ShowMainForm() {
     ::SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                    SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     if (requested == SW_SHOWMINNOACTIVE) {
+        // Shown first, so that restoring the application brings it back with it.
         mainForm_->Show(SW_SHOWNOACTIVATE);
+        ::ShowOwnedPopups(window_, FALSE);
         ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
     } else {
         mainForm_->Show(requested == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
