@@ -28,7 +28,7 @@ private:
     const wchar_t* text_;
 };
 
-struct TChildSpec {
+struct TChildControl {
     const wchar_t* ClassName;
     const wchar_t* Text;
     DWORD Style;
@@ -39,7 +39,7 @@ struct TChildSpec {
 
 // The group box stands at (40, 8) of a raised panel that fills the client area; the pickers and
 // buttons inside it are placed relative to the client area, on top of the box.
-const TChildSpec childSpecs[] = {
+const TChildControl childControls[] = {
     {L"ComboBox", L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 80, 26, 49, 190,
      HourPicker, true},
     {L"Static", L"時", SS_LEFT, 130, 30, 19, 19, 0, true},
@@ -103,15 +103,15 @@ void CreateChildren() {
     state.LargeFont = CreateFace(-19);
     state.Tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                                    0, 0, 0, 0, state.Window, nullptr, module, nullptr);
-    for (const TChildSpec& spec : childSpecs) {
+    for (const TChildControl& layout : childControls) {
         const HWND child = ::CreateWindowExW(
-            0, spec.ClassName, spec.Text, WS_CHILD | WS_VISIBLE | spec.Style, spec.Left, spec.Top,
-            spec.Width, spec.Height, state.Window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.Id)), module, nullptr);
-        ::SendMessageW(child, WM_SETFONT,
-                       reinterpret_cast<WPARAM>(spec.LargeFont ? state.LargeFont : state.FormFont),
-                       FALSE);
-        AddHint(child, spec.Id == ArmButton ? ArmHint : GroupHint);
+            0, layout.ClassName, layout.Text, WS_CHILD | WS_VISIBLE | layout.Style, layout.Left,
+            layout.Top, layout.Width, layout.Height, state.Window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.Id)), module, nullptr);
+        ::SendMessageW(
+            child, WM_SETFONT,
+            reinterpret_cast<WPARAM>(layout.LargeFont ? state.LargeFont : state.FormFont), FALSE);
+        AddHint(child, layout.Id == ArmButton ? ArmHint : GroupHint);
     }
     // The hidden button that runs the shutdown by hand.
     ::CreateWindowExW(0, L"Button", L"Button3", WS_CHILD | BS_PUSHBUTTON, 16, 40, 17, 17,
