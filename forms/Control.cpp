@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "Gdi.h"
 
 #include "ErrorReport.h"
 #include "Form.h"
@@ -224,14 +225,11 @@ LRESULT TPaintedControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 1;
     if (message != WM_PAINT)
         return TControl::HandleMessage(message, wParam, lParam);
-    PAINTSTRUCT ps;
-    const HDC dc = ::BeginPaint(Handle(), &ps);
+    const TPaintDC dc(Handle());
     RECT client;
     ::GetClientRect(Handle(), &client);
-    const HGDIOBJ oldFont = ::SelectObject(dc, FontHandle());
-    Paint(dc, client);
-    ::SelectObject(dc, oldFont);
-    ::EndPaint(Handle(), &ps);
+    const TFontSelected font(dc.Get(), FontHandle());
+    Paint(dc.Get(), client);
     return 0;
 }
 

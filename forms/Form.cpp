@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Gdi.h"
 
 #include "Application.h"
 #include "Panel.h"
@@ -52,12 +53,12 @@ void TForm::ScaleTo(int pixelsPerInch) {
     ownFont_.Height = ::MulDiv(ownFont_.Height, pixelsPerInch, pixelsPerInch_);
     // The new text height is that of the scaled font, as measured on the screen.
     const auto font = ownFont_.Create();
-    const HDC screen = ::GetDC(nullptr);
-    const HGDIOBJ old = ::SelectObject(screen, font->Get());
     TEXTMETRICW metrics;
-    ::GetTextMetricsW(screen, &metrics);
-    ::SelectObject(screen, old);
-    ::ReleaseDC(nullptr, screen);
+    {
+        const TWindowDC screen(nullptr);
+        const TFontSelected selected(screen.Get(), font->Get());
+        ::GetTextMetricsW(screen.Get(), &metrics);
+    }
     // The form's own font is already scaled; everything else follows the text height.
     const int formFontHeight = ownFont_.Height;
     ScaleBy(metrics.tmHeight, textHeight_);

@@ -1,4 +1,5 @@
 #include "Hints.h"
+#include "Gdi.h"
 
 #include "Application.h"
 #include "Control.h"
@@ -120,13 +121,13 @@ void THints::Cancel() {
 void THints::Show() {
     ::KillTimer(window_, RestTimer);
     text_ = Wide(hovered_->EffectiveHint());
-    const HDC dc = ::GetDC(window_);
-    const HGDIOBJ old = ::SelectObject(dc, HintFont());
     RECT extent{0, 0, 0, 0};
-    ::DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &extent,
-                DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(window_, dc);
+    {
+        const TWindowDC dc(window_);
+        const TFontSelected font(dc.Get(), HintFont());
+        ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &extent,
+                    DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    }
     const int width = extent.right + 2 * (Margin + 1) + 2;
     const int height = extent.bottom + 2 * (Margin + 1);
     POINT at;
@@ -159,18 +160,15 @@ void THints::Poll() {
 }
 
 void THints::Paint() {
-    PAINTSTRUCT ps;
-    const HDC dc = ::BeginPaint(window_, &ps);
+    const TPaintDC dc(window_);
     RECT area;
     ::GetClientRect(window_, &area);
     ::InflateRect(&area, -Margin, -Margin);
-    const HGDIOBJ old = ::SelectObject(dc, HintFont());
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(COLOR_INFOTEXT));
-    ::DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &area,
+    const TFontSelected font(dc.Get(), HintFont());
+    ::SetBkMode(dc.Get(), TRANSPARENT);
+    ::SetTextColor(dc.Get(), ::GetSysColor(COLOR_INFOTEXT));
+    ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &area,
                 DT_NOPREFIX | DT_SINGLELINE);
-    ::SelectObject(dc, old);
-    ::EndPaint(window_, &ps);
 }
 
 LRESULT CALLBACK THints::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,4 +1,5 @@
 #include "Label.h"
+#include "Gdi.h"
 
 #include "Text.h"
 
@@ -14,13 +15,13 @@ void TLabel::HandleCreated() {
 
 void TLabel::FitToText() {
     const std::wstring caption = Wide(Text());
-    const HDC dc = ::GetDC(Handle());
-    const HGDIOBJ oldFont = ::SelectObject(dc, FontHandle());
     RECT extent{0, 0, 0, 0};
-    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
-                DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    ::SelectObject(dc, oldFont);
-    ::ReleaseDC(Handle(), dc);
+    {
+        const TWindowDC dc(Handle());
+        const TFontSelected font(dc.Get(), FontHandle());
+        ::DrawTextW(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent,
+                    DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    }
     SetBounds(Left(), Top(), extent.right, extent.bottom);
 }
 

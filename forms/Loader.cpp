@@ -1,4 +1,5 @@
 #include "Loader.h"
+#include "Gdi.h"
 
 #include "Button.h"
 #include "ComboBox.h"
@@ -98,9 +99,7 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
 }
 
 void LoadForm(TForm& form) {
-    const HDC screen = ::GetDC(nullptr);
-    const int pixelsPerInch = ::GetDeviceCaps(screen, LOGPIXELSY);
-    ::ReleaseDC(nullptr, screen);
+    const int pixelsPerInch = ::GetDeviceCaps(TWindowDC(nullptr).Get(), LOGPIXELSY);
     LoadForm(form, StoredDefinition(form), pixelsPerInch);
 }
 
