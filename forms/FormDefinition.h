@@ -14,8 +14,9 @@
 // Strings are single-quoted ('' stands for one quote) and kept as the file's UTF-8 bytes.
 #pragma once
 
+#include "rtl/Exceptions.h"
+
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,9 @@ struct TObjectDefinition {
     std::vector<TObjectDefinition> Children;
 };
 
-class EFormDefinitionError : public std::runtime_error {
+class EFormDefinitionError : public rtl::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using rtl::Exception::Exception;
 };
 
 // Parses a whole definition; throws EFormDefinitionError naming the line of the first fault.
