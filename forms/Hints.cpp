@@ -18,17 +18,14 @@ constexpr int Margin = 2;
 
 // The system's status font at its size, in the program's Japanese face: every hint is Japanese,
 // and a Western status font shows no Japanese glyphs where the system links none to it.
-HFONT HintFont() {
-    static const TGdiFont font = [] {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-        LOGFONTW log = metrics.lfStatusFont;
-        log.lfCharSet = SHIFTJIS_CHARSET;
-        std::wcsncpy(log.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
-        return TGdiFont(::CreateFontIndirectW(&log));
-    }();
-    return font.Get();
+HFONT CreateHintFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW log = metrics.lfStatusFont;
+    log.lfCharSet = SHIFTJIS_CHARSET;
+    std::wcsncpy(log.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
+    return ::CreateFontIndirectW(&log);
 }
 
 // The control whose hint applies under the mouse, when hints may show now.
@@ -49,7 +46,7 @@ TControl* HintTarget(HWND window) {
 
 } // namespace
 
-THints::THints() {
+THints::THints() : font_(CreateHintFont()) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_SAVEBITS;
@@ -124,7 +121,7 @@ void THints::Show() {
     RECT extent{0, 0, 0, 0};
     {
         const TWindowDC dc(window_);
-        const TFontSelected font(dc.Get(), HintFont());
+        const TFontSelected font(dc.Get(), font_.Get());
         ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &extent,
                     DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
     }
@@ -164,7 +161,7 @@ void THints::Paint() {
     RECT area;
     ::GetClientRect(window_, &area);
     ::InflateRect(&area, -Margin, -Margin);
-    const TFontSelected font(dc.Get(), HintFont());
+    const TFontSelected font(dc.Get(), font_.Get());
     ::SetBkMode(dc.Get(), TRANSPARENT);
     ::SetTextColor(dc.Get(), ::GetSysColor(COLOR_INFOTEXT));
     ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &area,

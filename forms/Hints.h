@@ -3,6 +3,8 @@
 // after 2500 ms or at any key, click or wheel.
 #pragma once
 
+#include "Font.h"
+
 #include <windows.h>
 
 #include <string>
@@ -37,6 +39,7 @@ private:
     void Poll();
     void Paint();
 
+    TGdiFont font_;
     HWND window_ = nullptr;
     TControl* hovered_ = nullptr;
     POINT lastCursor_{-1, -1};

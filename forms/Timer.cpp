@@ -1,5 +1,6 @@
 #include "Timer.h"
 
+#include "Control.h"
 #include "ErrorReport.h"
 #include "Form.h"
 #include "os/Os.h"
@@ -11,24 +12,11 @@ namespace {
 
 constexpr UINT_PTR TimerId = 1;
 
-const wchar_t* TimerWindowClass() {
-    static const wchar_t* const name = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = ::DefWindowProcW;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"TTimerWindow";
-        ::RegisterClassExW(&wc);
-        return wc.lpszClassName;
-    }();
-    return name;
-}
-
 } // namespace
 
 TTimer::TTimer() {
-    window_ = ::CreateWindowExW(0, TimerWindowClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
+    window_ = ::CreateWindowExW(0, OwnWindowClass(L"TTimerWindow"), L"", 0, 0, 0, 0, 0,
+                                HWND_MESSAGE, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
 }
