@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,7 +43,7 @@ public:
     void Restore();
 
     // Runs when the system announces changed settings or the taskbar is re-created.
-    std::function<void()> OnSettingsChange;
+    void (*OnSettingsChange)() = nullptr;
 
     // The hint display (on by default).
     bool ShowHint = true;
