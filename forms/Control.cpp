@@ -49,11 +49,15 @@ void TControl::SetParent(TControl* parent) {
 
 std::vector<TControl*> TControl::TabOrdered() const {
     std::vector<TControl*> ordered;
-    for (TControl* child : children_)
-        if (child->tabOrder_ >= 0)
-            ordered.push_back(child);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](TControl* a, TControl* b) { return a->tabOrder_ < b->tabOrder_; });
+    for (TControl* child : children_) {
+        if (child->tabOrder_ < 0)
+            continue;
+        // After every control of the same or a lower order: equal orders keep creation order.
+        const auto at = std::upper_bound(
+            ordered.begin(), ordered.end(), child->tabOrder_,
+            [](int order, const TControl* other) { return order < other->tabOrder_; });
+        ordered.insert(at, child);
+    }
     return ordered;
 }
 
