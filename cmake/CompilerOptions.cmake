@@ -22,5 +22,13 @@ function(qv_set_common_options target)
             $<$<CONFIG:MinSizeRel,Release>:-ffunction-sections -fdata-sections>)
         target_link_options(${target} INTERFACE
             $<$<CONFIG:MinSizeRel,Release>:-Wl,--gc-sections -s>)
+        # The PE linker keeps every function that has unwind data, so only link-time optimisation
+        # drops what a program never calls. Release objects carry both their optimisation data and
+        # ordinary code: a target whose QV_LINK_TIME_OPTIMISATION property is on links the first,
+        # every other target (the test programs) the second.
+        target_compile_options(${target} INTERFACE
+            $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
+        target_link_options(${target} INTERFACE
+            $<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto,-fno-lto>>)
     endif()
 endfunction()
