@@ -3,7 +3,7 @@
 // become the program's own exception, so the error report shows them like any other error.
 //
 // Supplying every helper also keeps the library's own versions out of the exe, and with them its
-// exception classes and the copy-on-write strings those carry, about 60 KB. That is why this file
+// exception classes and the copy-on-write strings those carry, about 50 KB. That is why this file
 // is linked into the program as an object of its own, ahead of the standard library.
 #include "rtl/Exceptions.h"
 
