@@ -14,8 +14,12 @@ TOs& Current() {
     return *installed;
 }
 
-TOsScope::TOsScope(TOs& os) : previous_(installed) { installed = &os; }
+TOsScope::TOsScope(TOs& os) : previous_(installed) {
+    installed = &os;
+}
 
-TOsScope::~TOsScope() { installed = previous_; }
+TOsScope::~TOsScope() {
+    installed = previous_;
+}
 
 } // namespace os

@@ -81,8 +81,8 @@ public:
     virtual bool OpenProcessToken(THandle process, std::uint32_t access, THandle* token) = 0;
     virtual bool LookupPrivilegeValueA(const char* systemName, const char* name, TLuid* luid) = 0;
     virtual bool AdjustTokenPrivileges(THandle token, bool disableAll,
-                                       const TTokenPrivileges* newState,
-                                       std::uint32_t bufferLength, TTokenPrivileges* previousState,
+                                       const TTokenPrivileges* newState, std::uint32_t bufferLength,
+                                       TTokenPrivileges* previousState,
                                        std::uint32_t* returnLength) = 0;
     virtual std::uint32_t GetLastError() = 0;
     virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;

@@ -5,7 +5,9 @@
 
 namespace rtl {
 
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0; }
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || byte >= 0xE0;
+}
 
 namespace {
 

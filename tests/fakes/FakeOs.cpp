@@ -16,7 +16,9 @@ std::string HandleText(os::THandle handle) {
     return Hex(handle);
 }
 
-os::TSystemTime TFakeOs::GetLocalTime() { return Now; }
+os::TSystemTime TFakeOs::GetLocalTime() {
+    return Now;
+}
 
 std::optional<std::string> TFakeOs::GetLocaleInfo(os::TLocaleItem item) {
     const auto found = Locale.find(item);
@@ -53,7 +55,9 @@ bool TFakeOs::CloseHandle(os::THandle handle) {
     return true;
 }
 
-os::THandle TFakeOs::GetCurrentProcess() { return FakeProcess; }
+os::THandle TFakeOs::GetCurrentProcess() {
+    return FakeProcess;
+}
 
 bool TFakeOs::OpenProcessToken(os::THandle process, std::uint32_t access, os::THandle* token) {
     Calls.push_back("OpenProcessToken(" + Hex(process) + ", " + std::to_string(access) + ")");
@@ -89,10 +93,13 @@ bool TFakeOs::AdjustTokenPrivileges(os::THandle token, bool disableAll,
     if (returnLength != nullptr)
         *returnLength = 0;
     LastError = AdjustLastError;
-    return AdjustLastError == 0 || AdjustLastError == 1300; // ERROR_NOT_ALL_ASSIGNED still "succeeds"
+    return AdjustLastError == 0 ||
+           AdjustLastError == 1300; // ERROR_NOT_ALL_ASSIGNED still "succeeds"
 }
 
-std::uint32_t TFakeOs::GetLastError() { return LastError; }
+std::uint32_t TFakeOs::GetLastError() {
+    return LastError;
+}
 
 bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     char text[64];

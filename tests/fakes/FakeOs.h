@@ -24,7 +24,7 @@ public:
     // Standard output: the handle the process started with, its type, and what each write does.
     os::THandle StdOutput = reinterpret_cast<os::THandle>(0x100);
     os::TFileType StdOutputType = os::TFileType::Disk;
-    std::uint32_t WriteError = 0; // 0: writes succeed
+    std::uint32_t WriteError = 0;    // 0: writes succeed
     std::vector<std::string> Writes; // every successful write, as one string each
     std::vector<os::THandle> Closed;
 
@@ -54,8 +54,7 @@ public:
     bool CloseHandle(os::THandle handle) override;
     os::THandle GetCurrentProcess() override;
     bool OpenProcessToken(os::THandle process, std::uint32_t access, os::THandle* token) override;
-    bool LookupPrivilegeValueA(const char* systemName, const char* name,
-                               os::TLuid* luid) override;
+    bool LookupPrivilegeValueA(const char* systemName, const char* name, os::TLuid* luid) override;
     bool AdjustTokenPrivileges(os::THandle token, bool disableAll,
                                const os::TTokenPrivileges* newState, std::uint32_t bufferLength,
                                os::TTokenPrivileges* previousState,

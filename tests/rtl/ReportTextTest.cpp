@@ -16,12 +16,12 @@ const TCase cases[] = {
     {"ends with a period.", "ends with a period."},
     {"", ""},
     {"abc", "abc."},
-    {"slash/", "slash/."},    // 0x2F sorts after "."
-    {"dash-", "dash-"},       // 0x2D sorts before "."
+    {"slash/", "slash/."}, // 0x2F sorts after "."
+    {"dash-", "dash-"},    // 0x2D sorts before "."
     {"comma,", "comma,"},
     {"blank ", "blank "},
-    {"０", "０."},            // a two-byte character, lead byte 0x82
-    {"表", "表."},            // trail byte 0x5C, a backslash if read alone
+    {"０", "０."}, // a two-byte character, lead byte 0x82
+    {"表", "表."}, // trail byte 0x5C, a backslash if read alone
     {"ShutDownします。", "ShutDownします。."},
 };
 
