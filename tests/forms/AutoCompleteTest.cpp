@@ -1,5 +1,5 @@
 // Typing into a picker completes to the first list entry that begins with what was typed.
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "forms/Text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The error report: the box it shows, and the windows it disables and gives back.
 #include "forms/ErrorReport.h"
-#include "FormFixture.h"
-#include "ReportWatcher.h"
+#include "support/FormFixture.h"
+#include "support/ReportWatcher.h"
 #include "rtl/Exceptions.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Keyboard focus: where it starts, how Tab moves it, and that Enter and Esc press nothing.
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Hints: which text shows where, after the rest delay, and what hides it.
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 
 namespace {
 

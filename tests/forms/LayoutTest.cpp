@@ -1,5 +1,5 @@
 // The main window as loaded from its stored definition: geometry, texts, fonts and lists.
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "forms/Loader.h"
 #include "forms/Text.h"
 

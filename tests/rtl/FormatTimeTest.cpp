@@ -1,6 +1,6 @@
 #include "rtl/FormatTime.h"
 
-#include "fakes/FakeOs.h"
+#include "support/FakeOs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "rtl/StdOutput.h"
 
-#include "fakes/FakeOs.h"
+#include "support/FakeOs.h"
 #include "rtl/InOutError.h"
 
 #include <gtest/gtest.h>

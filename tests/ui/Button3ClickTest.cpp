@@ -1,5 +1,5 @@
 // The shutdown handler in the real main window: Button1's caption, whatever the run's outcome.
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "rtl/InOutError.h"
 #include "rtl/StdOutput.h"
 

@@ -1,6 +1,6 @@
 #include "ui/ScheduleRules.h"
 
-#include "fakes/FakeOs.h"
+#include "support/FakeOs.h"
 #include "rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>

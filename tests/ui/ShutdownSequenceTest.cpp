@@ -1,6 +1,6 @@
 #include "ui/ShutdownSequence.h"
 
-#include "fakes/FakeOs.h"
+#include "support/FakeOs.h"
 #include "rtl/InOutError.h"
 #include "rtl/StdOutput.h"
 #include "ui/Unit1State.h"

@@ -1,6 +1,6 @@
 // The clock tick: the caption, the match against the armed time, and the shutdown it starts.
-#include "FormFixture.h"
-#include "ReportWatcher.h"
+#include "support/FormFixture.h"
+#include "support/ReportWatcher.h"
 
 namespace {
 

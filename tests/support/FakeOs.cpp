@@ -1,4 +1,4 @@
-#include "FakeOs.h"
+#include "support/FakeOs.h"
 
 #include <cstdio>
 

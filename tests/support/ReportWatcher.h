@@ -2,7 +2,7 @@
 // while it is up and then close it.
 #pragma once
 
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "forms/ErrorReport.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Arming and cancelling through the buttons: the window's two looks, the timer, the armed time,
 // the refused pickers, and where the focus goes.
-#include "FormFixture.h"
-#include "ReportWatcher.h"
+#include "support/FormFixture.h"
+#include "support/ReportWatcher.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // system's input queue, as a person's would.
 #pragma once
 
-#include "fakes/FakeOs.h"
+#include "support/FakeOs.h"
 #include "forms/Application.h"
 #include "rtl/FormatSettings.h"
 #include "ui/Unit1.h"
