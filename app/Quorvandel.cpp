@@ -14,7 +14,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     forms::TApplication application;
     application.OnSettingsChange = rtl::RefreshFormatSettings;
 
-    application.Initialize();
     application.SetTitle("Quorvandel");
     application.CreateForm(Unit1::Form1);
     application.Run();

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "ErrorReport.h"
 #include "Loader.h"
 #include "Text.h"
 
@@ -16,34 +15,25 @@ TApplication& Application() {
 
 TApplication::TApplication() {
     instance = this;
-    const HINSTANCE module = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &WindowProc;
-    wc.hInstance = module;
-    wc.hIcon = ::LoadIconW(module, L"MAINICON");
-    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.lpszClassName = L"TApplication";
-    ::RegisterClassExW(&wc);
+    taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+    const wchar_t* className = RegisterWindowClass(
+        {L"TApplication", 0, nullptr, ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON")});
     // A window of no size at the centre of the screen: never seen, but it carries the taskbar
     // button, and it owns the main form and the error reports.
-    window_ =
-        ::CreateWindowExW(0, wc.lpszClassName, L"",
-                          WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                          ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2,
-                          0, 0, nullptr, nullptr, module, nullptr);
-    taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+    CreateWindowHandle(
+        0, className, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+        ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr);
 }
 
+// The main form goes first, while the application window still exists as its owner.
 TApplication::~TApplication() {
     mainForm_.reset();
-    ::DestroyWindow(window_);
     instance = nullptr;
 }
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    ::SetWindowTextW(window_, Wide(title).c_str());
+    ::SetWindowTextW(Handle(), Wide(title).c_str());
 }
 
 void TApplication::Load(std::unique_ptr<TForm> form) {
@@ -59,13 +49,13 @@ void TApplication::ShowMainForm() {
     ::GetStartupInfoW(&startup);
     const int requested =
         (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
-    ::SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+    ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                    SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     if (requested == SW_SHOWMINNOACTIVE) {
         // Shown first, so that restoring the application brings it back with it.
         mainForm_->Show(SW_SHOWNOACTIVATE);
-        ::ShowOwnedPopups(window_, FALSE);
-        ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
+        ::ShowOwnedPopups(Handle(), FALSE);
+        ::ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
     } else {
         mainForm_->Show(requested == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     }
@@ -76,14 +66,12 @@ void TApplication::Run() {
         ShowMainForm();
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        try {
+        Guarded([this, &message] {
             if (!PreTranslate(message)) {
                 ::TranslateMessage(&message);
                 ::DispatchMessageW(&message);
             }
-        } catch (...) {
-            ReportCurrentException();
-        }
+        });
     }
 }
 
@@ -93,13 +81,13 @@ void TApplication::Terminate() {
 
 void TApplication::Minimize() {
     // The main form goes with the application window, down to its taskbar button.
-    ::ShowOwnedPopups(window_, FALSE);
-    ::ShowWindow(window_, SW_MINIMIZE);
+    ::ShowOwnedPopups(Handle(), FALSE);
+    ::ShowWindow(Handle(), SW_MINIMIZE);
 }
 
 void TApplication::Restore() {
-    ::ShowWindow(window_, SW_RESTORE);
-    ::ShowOwnedPopups(window_, TRUE);
+    ::ShowWindow(Handle(), SW_RESTORE);
+    ::ShowOwnedPopups(Handle(), TRUE);
     if (mainForm_)
         ::SetActiveWindow(mainForm_->Handle());
 }
@@ -120,17 +108,6 @@ bool TApplication::PreTranslate(MSG& message) {
     return false;
 }
 
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (instance == nullptr || window != instance->window_)
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return instance->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
-}
-
 LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
@@ -149,7 +126,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         }
         break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_RESTORE && ::IsIconic(window_)) {
+        if ((wParam & 0xFFF0) == SC_RESTORE && ::IsIconic(Handle())) {
             Restore();
             return 0;
         }
@@ -163,7 +140,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             OnSettingsChange();
         break;
     }
-    return ::DefWindowProcW(window_, message, wParam, lParam);
+    return Default(message, wParam, lParam);
 }
 
 } // namespace forms

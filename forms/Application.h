@@ -4,6 +4,7 @@
 
 #include "Form.h"
 #include "Hints.h"
+#include "Window.h"
 
 #include <windows.h>
 
@@ -12,17 +13,10 @@
 
 namespace forms {
 
-class TApplication {
+class TApplication : public TWindow {
 public:
     TApplication();
-    ~TApplication();
-    TApplication(const TApplication&) = delete;
-    TApplication& operator=(const TApplication&) = delete;
-
-    HWND Handle() const { return window_; }
-
-    // Runs the start hook; none is registered, so it has no effect.
-    void Initialize() {}
+    ~TApplication() override;
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
@@ -34,7 +28,6 @@ public:
         reference = form.get();
         Load(std::move(form));
     }
-    TForm* MainForm() const { return mainForm_.get(); }
 
     // Shows the main form as the start request asks and runs the message loop until Terminate.
     void Run();
@@ -53,13 +46,13 @@ public:
     // consumed and must not be dispatched.
     bool PreTranslate(MSG& message);
 
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Load(std::unique_ptr<TForm> form);
     void ShowMainForm();
 
-    HWND window_ = nullptr;
     std::string title_;
     std::unique_ptr<TForm> mainForm_;
     THints hints_;

@@ -1,6 +1,5 @@
 #include "ComboBox.h"
 
-#include "ErrorReport.h"
 #include "Text.h"
 
 #include <commctrl.h>
@@ -9,7 +8,6 @@ namespace forms {
 
 namespace {
 
-constexpr UINT_PTR EditSubclassId = 2;
 constexpr int VisibleRows = 8;
 
 std::wstring WindowText(HWND window) {
@@ -28,17 +26,6 @@ bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix
 }
 
 } // namespace
-
-bool TComboBox::SetProperty(std::string_view name, const TValue& value, TForm& form) {
-    if (name != "Items.Strings")
-        return TControl::SetProperty(name, value, form);
-    if (value.Kind != TValue::TKind::List)
-        throw EFormDefinitionError("a list of strings was expected");
-    Items.clear();
-    for (const std::string& item : value.Items)
-        Items.push_back(Narrow(WideFromUtf8(item)));
-    return true;
-}
 
 TControl::TCreateParams TComboBox::CreateParams() const {
     return {L"ComboBox", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
@@ -61,10 +48,9 @@ void TComboBox::HandleCreated() {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     ::GetComboBoxInfo(Handle(), &info);
-    edit_ = info.hwndItem;
+    edit_.Attach(info.hwndItem);
     // Two digits must show whole in a narrow picker, so the field keeps no margins of its own.
-    ::SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
-    ::SetWindowSubclass(edit_, &EditProc, EditSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ::SendMessageW(EditHandle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
 }
 
 int TComboBox::ItemIndex() const {
@@ -72,9 +58,9 @@ int TComboBox::ItemIndex() const {
 }
 
 bool TComboBox::Complete(wchar_t typed) {
-    const std::wstring text = WindowText(edit_);
+    const std::wstring text = WindowText(EditHandle());
     DWORD start = 0, end = 0;
-    ::SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    ::SendMessageW(EditHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                    reinterpret_cast<LPARAM>(&end));
     // What the user has typed so far: the text before the selection, or all of it.
     std::wstring prefix = start != end ? text.substr(0, start) : text;
@@ -82,7 +68,7 @@ bool TComboBox::Complete(wchar_t typed) {
     for (std::size_t i = 0; i < Items.size(); ++i) {
         if (StartsWithIgnoringCase(Wide(Items[i]), prefix)) {
             ::SendMessageW(Handle(), CB_SETCURSEL, i, 0);
-            ::SendMessageW(edit_, EM_SETSEL, prefix.size(), -1);
+            ::SendMessageW(EditHandle(), EM_SETSEL, prefix.size(), -1);
             return true;
         }
     }
@@ -93,31 +79,24 @@ void TComboBox::ClearListSelection() {
     if (ItemIndex() < 0)
         return;
     // Clearing the list selection empties the edit field; the typed text must stay.
-    const std::wstring text = WindowText(edit_);
+    const std::wstring text = WindowText(EditHandle());
     DWORD start = 0, end = 0;
-    ::SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    ::SendMessageW(EditHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                    reinterpret_cast<LPARAM>(&end));
     ::SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    ::SetWindowTextW(edit_, text.c_str());
-    ::SendMessageW(edit_, EM_SETSEL, start, end);
+    ::SetWindowTextW(EditHandle(), text.c_str());
+    ::SendMessageW(EditHandle(), EM_SETSEL, start, end);
 }
 
-LRESULT CALLBACK TComboBox::EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR data) {
-    auto* combo = reinterpret_cast<TComboBox*>(data);
-    try {
-        if (message == WM_CHAR) {
-            const auto typed = static_cast<wchar_t>(wParam);
-            if (typed == VK_BACK)
-                combo->ClearListSelection();
-            else if (typed >= L' ' && typed != 0x7F && combo->Complete(typed))
-                return 0;
-        }
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
+LRESULT TComboBox::TEditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) {
+        const auto typed = static_cast<wchar_t>(wParam);
+        if (typed == VK_BACK)
+            combo_.ClearListSelection();
+        else if (typed >= L' ' && typed != 0x7F && combo_.Complete(typed))
+            return 0;
     }
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    return Default(message, wParam, lParam);
 }
 
 } // namespace forms

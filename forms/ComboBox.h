@@ -15,22 +15,32 @@ public:
 
     bool TabStop() const override { return true; }
     // The edit field, where the caret and the typed text live.
-    HWND EditHandle() const { return edit_; }
+    HWND EditHandle() const { return edit_.Handle(); }
     int ItemIndex() const;
-
-    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
     TCreateParams CreateParams() const override;
     void HandleCreated() override;
 
 private:
-    static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR data);
+    // The edit field's typing: a character completes to an item, Backspace clears the list
+    // selection.
+    class TEditField : public TWindow {
+    public:
+        explicit TEditField(TComboBox& combo) : combo_(combo) {}
+        using TWindow::Attach;
+
+    protected:
+        LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        TComboBox& combo_;
+    };
+
     bool Complete(wchar_t typed);
     void ClearListSelection();
 
-    HWND edit_ = nullptr;
+    TEditField edit_{*this};
 };
 
 } // namespace forms

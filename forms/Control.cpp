@@ -1,45 +1,17 @@
 #include "Control.h"
-#include "Gdi.h"
 
-#include "ErrorReport.h"
 #include "Form.h"
+#include "Handles.h"
 #include "Text.h"
-
-#include <commctrl.h>
+#include "rtl/Exceptions.h"
 
 #include <algorithm>
 
 namespace forms {
 
-namespace {
-constexpr UINT_PTR SubclassId = 1;
-// Names the control a window belongs to.
-constexpr const wchar_t* ControlProperty = L"Quorvandel.Control";
-} // namespace
-
 const wchar_t* OwnWindowClass(const wchar_t* name, HICON icon) {
-    const HINSTANCE module = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    if (::GetClassInfoExW(module, name, &wc))
-        return name;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcW;
-    wc.hInstance = module;
-    wc.hIcon = icon;
-    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = name;
-    ::RegisterClassExW(&wc);
-    return name;
-}
-
-TControl::~TControl() {
-    if (handle_ != nullptr) {
-        ::RemoveWindowSubclass(handle_, &WindowProc, SubclassId);
-        ::RemovePropW(handle_, ControlProperty);
-        ::DestroyWindow(handle_);
-    }
+    return RegisterWindowClass(
+        {name, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon});
 }
 
 void TControl::SetParent(TControl* parent) {
@@ -73,41 +45,20 @@ void TControl::CreateHandle() {
         style |= WS_VISIBLE;
     if (!enabled_)
         style |= WS_DISABLED;
-    handle_ = ::CreateWindowExW(params.ExStyle, params.ClassName, Wide(text_).c_str(), style, left_,
-                                top_, width_, height_, ParentWindow(), nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
-    if (handle_ == nullptr)
+    if (CreateWindowHandle(params.ExStyle, params.ClassName, Wide(text_).c_str(), style, left_,
+                           top_, width_, height_, ParentWindow()) == nullptr)
         throw rtl::EOutOfResources("ウィンドウを作成できません");
-    ::SetPropW(handle_, ControlProperty, this);
-    Subclass(handle_);
     ApplyFont();
     HandleCreated();
     for (TControl* child : children_)
         child->CreateHandle();
 }
 
-void TControl::Subclass(HWND window) {
-    ::SetWindowSubclass(window, &WindowProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
-}
-
 TControl* TControl::FromHandle(HWND window) {
     for (; window != nullptr; window = ::GetParent(window))
-        if (auto* control = static_cast<TControl*>(::GetPropW(window, ControlProperty)))
+        if (auto* control = dynamic_cast<TControl*>(TWindow::FromHandle(window)))
             return control;
     return nullptr;
-}
-
-LRESULT CALLBACK TControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR data) {
-    auto* control = reinterpret_cast<TControl*>(data);
-    if (window != control->handle_)
-        return ::DefSubclassProc(window, message, wParam, lParam);
-    try {
-        return control->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        ReportCurrentException();
-        return 0;
-    }
 }
 
 LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -120,17 +71,13 @@ LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Default(message, wParam, lParam);
 }
 
-LRESULT TControl::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::DefSubclassProc(handle_, message, wParam, lParam);
-}
-
 void TControl::SetBounds(int left, int top, int width, int height) {
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (handle_ != nullptr)
-        ::MoveWindow(handle_, left, top, width, height, TRUE);
+    if (Handle() != nullptr)
+        ::MoveWindow(Handle(), left, top, width, height, TRUE);
 }
 
 void TControl::ScaleBy(int m, int d) {
@@ -143,11 +90,11 @@ void TControl::ScaleBy(int m, int d) {
 }
 
 std::string TControl::Text() const {
-    if (handle_ == nullptr)
+    if (Handle() == nullptr)
         return text_;
-    std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(handle_)) + 1, L'\0');
+    std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(Handle())) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(handle_, wide.data(), static_cast<int>(wide.size()))));
+        ::GetWindowTextW(Handle(), wide.data(), static_cast<int>(wide.size()))));
     return Narrow(wide);
 }
 
@@ -155,23 +102,23 @@ void TControl::SetText(const std::string& text) {
     if (text == Text())
         return;
     text_ = text;
-    if (handle_ != nullptr)
-        ::SetWindowTextW(handle_, Wide(text).c_str());
+    if (Handle() != nullptr)
+        ::SetWindowTextW(Handle(), Wide(text).c_str());
 }
 
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    if (handle_ == nullptr)
+    if (Handle() == nullptr)
         return;
     if (!enabled) {
         const HWND focus = ::GetFocus();
-        if (focus != nullptr && (focus == handle_ || ::IsChild(handle_, focus)))
+        if (focus != nullptr && (focus == Handle() || ::IsChild(Handle(), focus)))
             if (TForm* form = OwnerForm())
                 form->FocusSelf();
     }
-    ::EnableWindow(handle_, enabled ? TRUE : FALSE);
+    ::EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
 bool TControl::ShowHint() const {
@@ -206,15 +153,30 @@ const TFont& TControl::Font() const {
 }
 
 HFONT TControl::FontHandle() const {
-    if (gdiFont_)
-        return gdiFont_->Get();
+    if (gdiFont_.Get() != nullptr)
+        return gdiFont_.Get();
     return parent_ != nullptr ? parent_->FontHandle() : nullptr;
+}
+
+void TControl::SetFontName(const std::string& name) {
+    ownFont_.Name = name;
+    parentFont_ = false;
+}
+
+void TControl::SetFontHeight(int height) {
+    ownFont_.Height = height;
+    parentFont_ = false;
+}
+
+void TControl::SetFontCharset(BYTE charset) {
+    ownFont_.Charset = charset;
+    parentFont_ = false;
 }
 
 void TControl::ApplyFont() {
     if (!parentFont_ || parent_ == nullptr)
         gdiFont_ = Font().Create();
-    ::SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 TForm* TControl::OwnerForm() {
@@ -239,40 +201,6 @@ LRESULT TPaintedControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 void TControl::PaintBackground(HDC dc, const RECT& area) const {
     ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
-}
-
-bool TControl::SetProperty(std::string_view name, const TValue& value, TForm& form) {
-    if (name == "Left")
-        left_ = IntegerValue(value);
-    else if (name == "Top")
-        top_ = IntegerValue(value);
-    else if (name == "Width")
-        width_ = IntegerValue(value);
-    else if (name == "Height")
-        height_ = IntegerValue(value);
-    else if (name == "Caption" || name == "Text")
-        text_ = TextValue(value);
-    else if (name == "Hint")
-        Hint = TextValue(value);
-    else if (name == "ShowHint")
-        showHint_ = BooleanValue(value);
-    else if (name == "ParentShowHint")
-        parentShowHint_ = BooleanValue(value);
-    else if (name == "ParentFont")
-        parentFont_ = BooleanValue(value);
-    else if (name == "TabOrder")
-        tabOrder_ = IntegerValue(value);
-    else if (name == "Visible")
-        visible_ = BooleanValue(value);
-    else if (name == "Enabled")
-        enabled_ = BooleanValue(value);
-    else if (name == "OnClick")
-        OnClick = form.FindMethod(IdentifierValue(value));
-    else if (ownFont_.SetProperty(name, value))
-        parentFont_ = false;
-    else
-        return TComponent::SetProperty(name, value, form);
-    return true;
 }
 
 } // namespace forms

@@ -4,22 +4,19 @@
 
 #include "Component.h"
 #include "Font.h"
+#include "Window.h"
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace forms {
 
-class TControl : public TComponent {
-public:
-    TControl() = default;
-    ~TControl() override;
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
+class TForm;
 
+class TControl : public TComponent, public TWindow {
+public:
     // Parent chain.
     TControl* Parent() const { return parent_; }
     void SetParent(TControl* parent);
@@ -27,8 +24,7 @@ public:
     // The children in tab order.
     std::vector<TControl*> TabOrdered() const;
 
-    // The window. Creating it creates the children's windows too.
-    HWND Handle() const { return handle_; }
+    // The window (Handle()). Creating it creates the children's windows too.
     void CreateHandle();
     // The control whose window is `window` or, failing that, the nearest ancestor window's.
     static TControl* FromHandle(HWND window);
@@ -50,16 +46,20 @@ public:
     // Does nothing when the state does not change. Disabling the control that holds the focus
     // moves the focus to its form, so no other control takes it.
     void SetEnabled(bool enabled);
-    bool Visible() const { return visible_; }
+    // Whether the window shows with its parent; set before the window exists.
+    void SetVisible(bool visible) { visible_ = visible; }
 
     // Hints: the control's own setting, or its parent's while ParentShowHint is set.
     std::string Hint;
     bool ShowHint() const;
+    // Sets the control's own setting, which is in force from then on.
     void SetShowHint(bool show);
+    void SetParentShowHint(bool fromParent) { parentShowHint_ = fromParent; }
     // The nearest non-empty hint up the parent chain.
     std::string EffectiveHint() const;
 
     int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
     virtual bool TabStop() const { return false; }
     // Whether Tab may move the focus here now.
     bool CanFocus() const;
@@ -67,10 +67,14 @@ public:
     // The font in force: the control's own, or its parent's while ParentFont is set.
     const TFont& Font() const;
     HFONT FontHandle() const;
+    // Each gives the control its own font, in place of its parent's; set before the window
+    // exists.
+    void SetFontName(const std::string& name);
+    void SetFontHeight(int height);
+    void SetFontCharset(BYTE charset);
+    void SetParentFont(bool fromParent) { parentFont_ = fromParent; }
 
     TNotifyEvent OnClick;
-
-    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
     struct TCreateParams {
@@ -81,14 +85,10 @@ protected:
     virtual TCreateParams CreateParams() const = 0;
     // Called once the window exists, before the children's windows are created.
     virtual void HandleCreated() {}
-    // The control's window procedure; the default routes child notifications and defers to the
-    // window's own class.
-    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    // Routes child notifications and defers to the window's own class.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A notification (WM_COMMAND code) sent about this control's window.
     virtual void Notify(WORD) {}
-    // A window procedure of one of the control's inner windows (a combo box's edit field).
-    void Subclass(HWND window);
     // The form that holds this control, or the control itself when it is a form.
     TForm* OwnerForm();
     // Fills the area with the button face.
@@ -100,14 +100,11 @@ protected:
     bool parentFont_ = true;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR data);
     virtual HWND ParentWindow() const;
     void ApplyFont();
 
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
-    HWND handle_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     std::string text_;
     bool enabled_ = true;
@@ -115,7 +112,7 @@ private:
     bool showHint_ = false;
     bool parentShowHint_ = true;
     int tabOrder_ = -1;
-    std::unique_ptr<TGdiFont> gdiFont_;
+    TGdiFont gdiFont_;
 };
 
 // A control of ours that paints its whole client area itself.

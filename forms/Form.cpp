@@ -1,7 +1,7 @@
 #include "Form.h"
-#include "Gdi.h"
 
 #include "Application.h"
+#include "Handles.h"
 #include "Panel.h"
 
 #include <algorithm>
@@ -18,8 +18,8 @@ TForm::~TForm() {
 
 void TForm::BindField(std::string_view, TComponent&) {}
 
-TNotifyEvent TForm::FindMethod(std::string_view name) {
-    throw EFormDefinitionError("no handler named " + std::string(name));
+TNotifyEvent TForm::FindMethod(std::string_view) {
+    return {};
 }
 
 TComponent& TForm::Adopt(std::unique_ptr<TComponent> component) {
@@ -27,36 +27,16 @@ TComponent& TForm::Adopt(std::unique_ptr<TComponent> component) {
     return *components_.back();
 }
 
-bool TForm::SetProperty(std::string_view name, const TValue& value, TForm& form) {
-    if (name == "Position") {
-        const std::string& position = IdentifierValue(value);
-        if (position != "poScreenCenter" && position != "poDesigned")
-            throw EFormDefinitionError("unsupported position " + position);
-        centred_ = position == "poScreenCenter";
-    } else if (name == "PixelsPerInch")
-        pixelsPerInch_ = IntegerValue(value);
-    else if (name == "TextHeight")
-        textHeight_ = IntegerValue(value);
-    else if (name == "OnCreate")
-        OnCreate = FindMethod(IdentifierValue(value));
-    else if (name == "Color") {
-        if (IdentifierValue(value) != "clBtnFace")
-            throw EFormDefinitionError("only the button face colour is supported");
-    } else
-        return TControl::SetProperty(name, value, form);
-    return true;
-}
-
 void TForm::ScaleTo(int pixelsPerInch) {
     if (pixelsPerInch == pixelsPerInch_)
         return;
     ownFont_.Height = ::MulDiv(ownFont_.Height, pixelsPerInch, pixelsPerInch_);
     // The new text height is that of the scaled font, as measured on the screen.
-    const auto font = ownFont_.Create();
+    const TGdiFont font = ownFont_.Create();
     TEXTMETRICW metrics;
     {
         const TWindowDC screen(nullptr);
-        const TFontSelected selected(screen.Get(), font->Get());
+        const TFontSelected selected(screen.Get(), font.Get());
         ::GetTextMetricsW(screen.Get(), &metrics);
     }
     // The form's own font is already scaled; everything else follows the text height.

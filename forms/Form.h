@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -19,13 +20,19 @@ public:
 
     const std::wstring& ClassName() const { return className_; }
 
-    // What the form publishes to the loader. An unknown handler name is an error.
+    // What the form publishes to the loader; an unknown handler name finds an empty event.
     virtual void BindField(std::string_view name, TComponent& component);
     virtual TNotifyEvent FindMethod(std::string_view name);
     // Takes ownership of a component the loader created.
     TComponent& Adopt(std::unique_ptr<TComponent> component);
 
     TNotifyEvent OnCreate;
+
+    // Whether the first showing centres the window on the primary screen.
+    void SetCentred(bool centred) { centred_ = centred; }
+    // The screen the design was made for: its resolution and its text height there.
+    void SetDesignPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
 
     // Moves the design to a screen of `pixelsPerInch`: the font by the ratio of the resolutions,
     // then positions, sizes and control fonts by the ratio of the new text height to the design's.
@@ -42,8 +49,6 @@ public:
     void SelectFirst();
     // Moves the focus to the next (or previous) enabled control in tab order.
     void SelectNext(bool forward);
-
-    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
     TCreateParams CreateParams() const override;

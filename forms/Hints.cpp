@@ -1,5 +1,4 @@
 #include "Hints.h"
-#include "Gdi.h"
 
 #include "Application.h"
 #include "Control.h"
@@ -47,23 +46,10 @@ TControl* HintTarget(HWND window) {
 } // namespace
 
 THints::THints() : font_(CreateHintFont()) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = &WindowProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1);
-    wc.lpszClassName = L"THintWindow";
-    ::RegisterClassExW(&wc);
-    window_ = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE,
-                                wc.lpszClassName, L"", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr,
-                                nullptr, wc.hInstance, nullptr);
-    ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-THints::~THints() {
-    ::DestroyWindow(window_);
+    const wchar_t* className = RegisterWindowClass(
+        {L"THintWindow", CS_SAVEBITS, reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1)});
+    CreateWindowHandle(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, className, L"",
+                       WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr);
 }
 
 void THints::Observe(const MSG& message) {
@@ -101,26 +87,26 @@ void THints::Hover(TControl* control) {
     }
     const bool switching = Showing() && control != hovered_;
     hovered_ = control;
-    ::SetTimer(window_, PollTimer, PollInterval, nullptr);
+    ::SetTimer(Handle(), PollTimer, PollInterval, nullptr);
     if (switching) {
         Show();
     } else if (!Showing()) {
         // Coming to rest: every move starts the wait again.
-        ::SetTimer(window_, RestTimer, RestDelay, nullptr);
+        ::SetTimer(Handle(), RestTimer, RestDelay, nullptr);
     }
 }
 
 void THints::Cancel() {
-    ::KillTimer(window_, RestTimer);
+    ::KillTimer(Handle(), RestTimer);
     Hide();
 }
 
 void THints::Show() {
-    ::KillTimer(window_, RestTimer);
+    ::KillTimer(Handle(), RestTimer);
     text_ = Wide(hovered_->EffectiveHint());
     RECT extent{0, 0, 0, 0};
     {
-        const TWindowDC dc(window_);
+        const TWindowDC dc(Handle());
         const TFontSelected font(dc.Get(), font_.Get());
         ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &extent,
                     DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
@@ -133,16 +119,16 @@ void THints::Show() {
     // Kept on the screen.
     at.x = std::max(0L, std::min<LONG>(at.x, ::GetSystemMetrics(SM_CXSCREEN) - width));
     at.y = std::max(0L, std::min<LONG>(at.y, ::GetSystemMetrics(SM_CYSCREEN) - height));
-    ::SetWindowPos(window_, HWND_TOPMOST, at.x, at.y, width, height,
+    ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    ::InvalidateRect(window_, nullptr, TRUE);
-    ::SetTimer(window_, ShowTimer, ShowTime, nullptr);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+    ::SetTimer(Handle(), ShowTimer, ShowTime, nullptr);
 }
 
 void THints::Hide() {
-    ::KillTimer(window_, ShowTimer);
+    ::KillTimer(Handle(), ShowTimer);
     if (Showing())
-        ::ShowWindow(window_, SW_HIDE);
+        ::ShowWindow(Handle(), SW_HIDE);
 }
 
 void THints::Poll() {
@@ -150,16 +136,16 @@ void THints::Poll() {
     POINT cursor;
     ::GetCursorPos(&cursor);
     if (hovered_ == nullptr || HintTarget(::WindowFromPoint(cursor)) != hovered_) {
-        ::KillTimer(window_, PollTimer);
+        ::KillTimer(Handle(), PollTimer);
         hovered_ = nullptr;
         Cancel();
     }
 }
 
 void THints::Paint() {
-    const TPaintDC dc(window_);
+    const TPaintDC dc(Handle());
     RECT area;
-    ::GetClientRect(window_, &area);
+    ::GetClientRect(Handle(), &area);
     ::InflateRect(&area, -Margin, -Margin);
     const TFontSelected font(dc.Get(), font_.Get());
     ::SetBkMode(dc.Get(), TRANSPARENT);
@@ -168,28 +154,24 @@ void THints::Paint() {
                 DT_NOPREFIX | DT_SINGLELINE);
 }
 
-LRESULT CALLBACK THints::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* hints = reinterpret_cast<THints*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (hints != nullptr) {
-        switch (message) {
-        case WM_TIMER:
-            if (wParam == RestTimer && hints->hovered_ != nullptr)
-                hints->Show();
-            else if (wParam == ShowTimer)
-                hints->Hide();
-            else if (wParam == PollTimer)
-                hints->Poll();
-            return 0;
-        case WM_PAINT:
-            hints->Paint();
-            return 0;
-        case WM_NCHITTEST:
-            return HTTRANSPARENT;
-        default:
-            break;
-        }
+LRESULT THints::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == RestTimer && hovered_ != nullptr)
+            Show();
+        else if (wParam == ShowTimer)
+            Hide();
+        else if (wParam == PollTimer)
+            Poll();
+        return 0;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    default:
+        return Default(message, wParam, lParam);
     }
-    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 } // namespace forms

@@ -3,7 +3,8 @@
 // after 2500 ms or at any key, click or wheel.
 #pragma once
 
-#include "Font.h"
+#include "Handles.h"
+#include "Window.h"
 
 #include <windows.h>
 
@@ -13,26 +14,25 @@ namespace forms {
 
 class TControl;
 
-class THints {
+class THints : public TWindow {
 public:
     static constexpr UINT RestDelay = 500;
     static constexpr UINT ShowTime = 2500;
 
     THints();
-    ~THints();
-    THints(const THints&) = delete;
-    THints& operator=(const THints&) = delete;
 
     // Sees every message the loop takes, before it is dispatched.
     void Observe(const MSG& message);
     void Cancel();
 
-    bool Showing() const { return ::IsWindowVisible(window_) != FALSE; }
-    HWND Window() const { return window_; }
+    bool Showing() const { return ::IsWindowVisible(Handle()) != FALSE; }
+    HWND Window() const { return Handle(); }
     const std::wstring& Text() const { return text_; }
 
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Hover(TControl* control);
     void Show();
     void Hide();
@@ -40,7 +40,6 @@ private:
     void Paint();
 
     TGdiFont font_;
-    HWND window_ = nullptr;
     TControl* hovered_ = nullptr;
     POINT lastCursor_{-1, -1};
     std::wstring text_;

@@ -1,5 +1,5 @@
 #include "Label.h"
-#include "Gdi.h"
+#include "Handles.h"
 
 #include "Text.h"
 

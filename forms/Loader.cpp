@@ -1,66 +1,40 @@
 #include "Loader.h"
-#include "Gdi.h"
+#include "Handles.h"
 
-#include "Button.h"
-#include "ComboBox.h"
-#include "ErrorReport.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "Panel.h"
+#include "LoaderTables.h"
 #include "Text.h"
-#include "Timer.h"
 
 #include <windows.h>
 
 #include <cwctype>
-#include <memory>
 
 namespace forms {
 
 namespace {
 
-template <class TClass> std::unique_ptr<TComponent> Make() {
-    return std::make_unique<TClass>();
-}
-
-struct TClassEntry {
-    const char* Name;
-    std::unique_ptr<TComponent> (*Create)();
-};
-
-const TClassEntry classes[] = {
-    {"TPanel", &Make<TPanel>},   {"TGroupBox", &Make<TGroupBox>}, {"TLabel", &Make<TLabel>},
-    {"TButton", &Make<TButton>}, {"TComboBox", &Make<TComboBox>}, {"TTimer", &Make<TTimer>},
-};
-
-std::unique_ptr<TComponent> Create(const std::string& className) {
-    for (const TClassEntry& entry : classes)
-        if (className == entry.Name)
-            return entry.Create();
-    throw EFormDefinitionError("unknown class " + className);
-}
-
-void SetProperties(TComponent& component, const TObjectDefinition& definition, TForm& form) {
+void SetProperties(TComponent& component, const TClassProperties& properties,
+                   const TObjectDefinition& definition, TForm& form) {
     for (const TProperty& property : definition.Properties) {
-        bool known = false;
+        const TPropertySetter set = FindSetter(properties, property.Name);
+        if (set == nullptr)
+            throw EFormDefinitionError(definition.Name + " has no property " + property.Name);
         try {
-            known = component.SetProperty(property.Name, property.Value, form);
+            set(component, property.Value, form);
         } catch (const EFormDefinitionError& e) {
             throw EFormDefinitionError(definition.Name + "." + property.Name + ": " + e.what());
         }
-        if (!known)
-            throw EFormDefinitionError(definition.Name + " has no property " + property.Name);
     }
 }
 
 void LoadChildren(const TObjectDefinition& definition, TControl* parent, TForm& form) {
     for (const TObjectDefinition& child : definition.Children) {
-        TComponent& component = form.Adopt(Create(child.ClassName));
+        const TClassEntry& entry = FindClass(child.ClassName);
+        TComponent& component = form.Adopt(entry.Create());
         component.Name = child.Name;
         auto* control = dynamic_cast<TControl*>(&component);
         if (control != nullptr)
             control->SetParent(parent);
-        SetProperties(component, child, form);
+        SetProperties(component, entry.Properties, child, form);
         form.BindField(child.Name, component);
         LoadChildren(child, control != nullptr ? control : parent, form);
     }
@@ -86,16 +60,12 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
     if (Wide(definition.ClassName) != form.ClassName())
         throw EFormDefinitionError("the definition is of " + definition.ClassName);
     form.Name = definition.Name;
-    SetProperties(form, definition, form);
+    SetProperties(form, FormProperties, definition, form);
     LoadChildren(definition, &form, form);
     form.ScaleTo(pixelsPerInch);
     form.CreateHandle();
-    try {
-        if (form.OnCreate)
-            form.OnCreate(&form);
-    } catch (...) {
-        ReportCurrentException();
-    }
+    if (form.OnCreate)
+        Guarded([&form] { form.OnCreate(&form); });
 }
 
 void LoadForm(TForm& form) {

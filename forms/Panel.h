@@ -7,8 +7,10 @@ namespace forms {
 
 class TPanel : public TControl {
 public:
+    enum TAlign { alNone, alClient };
+    // alClient: the panel fills its parent's client area and follows its resizing.
+    void SetAlign(TAlign align) { fillsParent_ = align == alClient; }
     bool FillsParent() const { return fillsParent_; }
-    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
 
 protected:
     TCreateParams CreateParams() const override;

@@ -3,17 +3,16 @@
 #pragma once
 
 #include "Component.h"
+#include "Window.h"
 
 #include <windows.h>
 
 namespace forms {
 
-class TTimer : public TComponent {
+class TTimer : public TComponent, public TWindow {
 public:
     TTimer();
     ~TTimer() override;
-    TTimer(const TTimer&) = delete;
-    TTimer& operator=(const TTimer&) = delete;
 
     unsigned Interval() const { return interval_; }
     // A value equal to the current one does nothing. Any other stops a running timer and, when
@@ -22,17 +21,16 @@ public:
     void SetInterval(unsigned interval);
     bool Running() const { return running_; }
     // The hidden window the ticks arrive at.
-    HWND Window() const { return window_; }
+    HWND Window() const { return Handle(); }
 
     TNotifyEvent OnTimer;
 
-    bool SetProperty(std::string_view name, const TValue& value, TForm& form) override;
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Stop();
 
-    HWND window_ = nullptr;
     unsigned interval_ = 0;
     bool running_ = false;
 };

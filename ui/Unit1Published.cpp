@@ -1,6 +1,8 @@
 // How the loader finds TForm1's fields and handlers by the names in its form definition.
 #include "Unit1.h"
 
+#include "forms/FormDefinition.h"
+
 #include <utility>
 
 namespace Unit1 {

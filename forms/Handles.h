@@ -1,9 +1,40 @@
-// Device contexts and the font selected into one, each held for the life of a scope.
+// Every handle the form library holds, each owned for the life of its holder: windows, GDI fonts,
+// device contexts and the font selected into one.
 #pragma once
 
 #include <windows.h>
 
+#include <utility>
+
 namespace forms {
+
+// Owns one handle that `Destroy` releases; movable, not copyable.
+template <class THandle, auto Destroy> class TOwnedHandle {
+public:
+    TOwnedHandle() = default;
+    explicit TOwnedHandle(THandle handle) : handle_(handle) {}
+    ~TOwnedHandle() { Reset(); }
+    TOwnedHandle(TOwnedHandle&& other) noexcept : handle_(other.Release()) {}
+    TOwnedHandle& operator=(TOwnedHandle&& other) noexcept {
+        Reset(other.Release());
+        return *this;
+    }
+    THandle Get() const { return handle_; }
+    // Destroys the handle held and holds `handle` instead.
+    void Reset(THandle handle = nullptr) {
+        if (handle_ != nullptr)
+            Destroy(handle_);
+        handle_ = handle;
+    }
+    // Gives the handle up without destroying it: something else has destroyed it or will.
+    THandle Release() { return std::exchange(handle_, nullptr); }
+
+private:
+    THandle handle_ = nullptr;
+};
+
+using TWindowHandle = TOwnedHandle<HWND, &::DestroyWindow>;
+using TGdiFont = TOwnedHandle<HFONT, &::DeleteObject>;
 
 // A window's device context, or the screen's for no window.
 class TWindowDC {

@@ -1,0 +1,124 @@
+#include "Window.h"
+
+#include "ErrorReport.h"
+
+#include <commctrl.h>
+
+namespace forms {
+
+namespace {
+
+// Names the object a window's messages go to.
+constexpr const wchar_t* RouteProperty = L"Quorvandel.Window";
+constexpr UINT_PTR SubclassId = 1;
+
+} // namespace
+
+void RunGuarded(void (*body)(void* context), void* context) {
+    try {
+        body(context);
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
+const wchar_t* RegisterWindowClass(const TWindowClass& windowClass) {
+    const HINSTANCE module = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (::GetClassInfoExW(module, windowClass.Name, &wc))
+        return windowClass.Name;
+    wc.style = windowClass.Style;
+    wc.lpfnWndProc = &TWindow::WindowProc;
+    wc.hInstance = module;
+    wc.hIcon = windowClass.Icon;
+    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = windowClass.Background;
+    wc.lpszClassName = windowClass.Name;
+    ::RegisterClassExW(&wc);
+    return windowClass.Name;
+}
+
+TWindow::~TWindow() {
+    // The owned window is destroyed after this, its last messages going to its class alone.
+    Detach();
+}
+
+TWindow* TWindow::FromHandle(HWND window) {
+    if (window == nullptr || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
+        return nullptr;
+    return static_cast<TWindow*>(::GetPropW(window, RouteProperty));
+}
+
+HWND TWindow::CreateWindowHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
+                                 DWORD style, int left, int top, int width, int height,
+                                 HWND parent) {
+    const HWND window = ::CreateWindowExW(exStyle, className, text, style, left, top, width, height,
+                                          parent, nullptr, ::GetModuleHandleW(nullptr), this);
+    if (window == nullptr)
+        return nullptr;
+    owned_.Reset(window);
+    // A system class never saw WM_NCCREATE through WindowProc.
+    if (window_ != window)
+        Attach(window);
+    return window;
+}
+
+void TWindow::Attach(HWND window) {
+    Route(window);
+    ::SetWindowSubclass(window, &SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    subclassed_ = true;
+}
+
+void TWindow::Route(HWND window) {
+    window_ = window;
+    ::SetPropW(window, RouteProperty, this);
+}
+
+void TWindow::Detach() {
+    if (window_ == nullptr)
+        return;
+    ::RemovePropW(window_, RouteProperty);
+    if (subclassed_)
+        ::RemoveWindowSubclass(window_, &SubclassProc, SubclassId);
+    window_ = nullptr;
+    subclassed_ = false;
+}
+
+LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        static_cast<TWindow*>(create->lpCreateParams)->Route(window);
+    }
+    if (auto* self = static_cast<TWindow*>(::GetPropW(window, RouteProperty)))
+        return self->Dispatch(message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWindow::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR data) {
+    return reinterpret_cast<TWindow*>(data)->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    Guarded([&] { result = HandleMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) {
+        // Destroyed from outside (with its parent or owner): nothing is left to destroy.
+        Detach();
+        owned_.Release();
+    }
+    return result;
+}
+
+LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Default(message, wParam, lParam);
+}
+
+LRESULT TWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (subclassed_)
+        return ::DefSubclassProc(window_, message, wParam, lParam);
+    return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+} // namespace forms
