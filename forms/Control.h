@@ -15,7 +15,7 @@ namespace forms {
 
 class TForm;
 
-class TControl : public TComponent, public TWindow {
+class TControl : public TComponent {
 public:
     // Parent chain.
     TControl* Parent() const { return parent_; }

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "Component.h"
-#include "Window.h"
 
 #include <windows.h>
 
 namespace forms {
 
-class TTimer : public TComponent, public TWindow {
+class TTimer : public TComponent {
 public:
     TTimer();
     ~TTimer() override;

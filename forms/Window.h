@@ -31,10 +31,16 @@ struct TWindowClass {
 // Registers the class unless it exists; returns its name.
 const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);
 
-class TWindow {
+// The root of the library's classes.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+class TWindow : public TObject {
 public:
     TWindow() = default;
-    virtual ~TWindow();
+    ~TWindow() override;
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
 
