@@ -1,6 +1,6 @@
 #include "ui/ScheduleRules.h"
 
-namespace ui {
+namespace Unit1 {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool TimeMatches(const std::string& targetTime, rtl::TDateTime now) {
     return targetTime == ClockHourMinute(now);
 }
 
-} // namespace ui
+} // namespace Unit1

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace Unit1 {
 
 inline constexpr int HighestHour = 23;
 inline constexpr int HighestMinute = 59;
@@ -27,4 +27,4 @@ std::string ClockHourMinute(rtl::TDateTime value);
 // Whether the clock stands at the armed time "HH:MM".
 bool TimeMatches(const std::string& targetTime, rtl::TDateTime now);
 
-} // namespace ui
+} // namespace Unit1

@@ -26,15 +26,15 @@ TForm1::TForm1() : TForm(L"TForm1") {}
 void TForm1::FormCreate(TObject*) {
     Sample();
     // The pickers come from the clock itself, whatever the region puts between the fields.
-    ComboBox1->SetText(ui::ClockHour(NowTime));
-    ComboBox2->SetText(ui::ClockMinute(NowTime));
+    ComboBox1->SetText(ClockHour(NowTime));
+    ComboBox2->SetText(ClockMinute(NowTime));
     Button2->SetEnabled(false);
 }
 
 void TForm1::Button1Click(TObject*) {
     // A time the clock can never show would look armed and never fire: refuse it first.
-    const auto hour = ui::PickerField(ComboBox1->Text(), ui::HighestHour);
-    const auto minute = ui::PickerField(ComboBox2->Text(), ui::HighestMinute);
+    const auto hour = PickerField(ComboBox1->Text(), HighestHour);
+    const auto minute = PickerField(ComboBox2->Text(), HighestMinute);
     if (!hour || !minute)
         throw rtl::Exception("時刻を正しく指定してください");
     ComboBox1->SetText(*hour);
@@ -61,7 +61,7 @@ void TForm1::Button2Click(TObject*) {
 void TForm1::Timer1Timer(TObject*) {
     SetText("-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
     Sample();
-    if (ui::TimeMatches(TargetTime, NowTime)) {
+    if (TimeMatches(TargetTime, NowTime)) {
         SetText("ShutDownします。");
         Button3Click(nullptr);
     }

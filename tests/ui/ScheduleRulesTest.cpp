@@ -1,7 +1,7 @@
 #include "ui/ScheduleRules.h"
 
-#include "support/FakeOs.h"
 #include "rtl/FormatSettings.h"
+#include "support/FakeOs.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +44,15 @@ const TPickerCase pickerCases[] = {
 
 TEST(ScheduleRules, PickerAcceptsOnlyOneOrTwoDigitsInRange) {
     const auto expect = [](const char* text, int highest, const char* wanted) {
-        const auto field = ui::PickerField(text, highest);
+        const auto field = Unit1::PickerField(text, highest);
         if (wanted == nullptr)
             EXPECT_FALSE(field) << "\"" << text << "\" up to " << highest << " gave " << *field;
         else
             EXPECT_EQ(field, std::optional<std::string>(wanted)) << "\"" << text << "\"";
     };
     for (const auto& c : pickerCases) {
-        expect(c.text, ui::HighestHour, c.asHour);
-        expect(c.text, ui::HighestMinute, c.asMinute);
+        expect(c.text, Unit1::HighestHour, c.asHour);
+        expect(c.text, Unit1::HighestMinute, c.asMinute);
     }
 }
 
@@ -92,15 +92,15 @@ protected:
 
 TEST_P(ClockRules, MatchComparesTheClocksHourAndMinute) {
     for (const auto& c : matchCases)
-        EXPECT_EQ(ui::TimeMatches(c.target, At(c.now)), c.fires)
+        EXPECT_EQ(Unit1::TimeMatches(c.target, At(c.now)), c.fires)
             << c.target << " at " << c.now.Hour << ":" << c.now.Minute << ":" << c.now.Second;
 }
 
 TEST_P(ClockRules, PresetsAreTheClocksHourAndMinute) {
     const auto at = At({21, 5, 37, 999});
-    EXPECT_EQ(ui::ClockHour(at), "21");
-    EXPECT_EQ(ui::ClockMinute(at), "05");
-    EXPECT_EQ(ui::ClockHourMinute(At({0, 0, 0, 0})), "00:00");
+    EXPECT_EQ(Unit1::ClockHour(at), "21");
+    EXPECT_EQ(Unit1::ClockMinute(at), "05");
+    EXPECT_EQ(Unit1::ClockHourMinute(At({0, 0, 0, 0})), "00:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ClockRules, ::testing::Values(":", ".", ""));
