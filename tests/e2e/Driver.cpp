@@ -96,18 +96,29 @@ std::wstring classOf(HWND window) {
 std::wstring textOf(HWND window) {
     // Bounded, so that a hung program fails the test instead of hanging it.
     const UINT timeoutMs = 5000;
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, timeoutMs,
-                             &length)) {
-        return {};
+    // The text may grow between asking its length and reading it, and the read would cut it
+    // short: the buffer has room for one character more, and a read that fills it is repeated.
+    const int attempts = 10;
+    std::wstring read;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        DWORD_PTR length = 0;
+        if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, timeoutMs,
+                                 &length)) {
+            return {};
+        }
+        std::vector<wchar_t> text(length + 2);
+        DWORD_PTR copied = 0;
+        if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(),
+                                 reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, timeoutMs,
+                                 &copied)) {
+            return {};
+        }
+        read.assign(text.data(), copied);
+        if (copied <= length) {
+            break;
+        }
     }
-    std::vector<wchar_t> text(length + 1);
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, timeoutMs, &copied)) {
-        return {};
-    }
-    return std::wstring(text.data(), copied);
+    return read;
 }
 
 RECT rectOf(HWND window) {
