@@ -142,13 +142,17 @@ void TControl::ScaleBy(int m, int d) {
         child->ScaleBy(m, d);
 }
 
-std::string TControl::Text() const {
-    if (handle_ == nullptr)
-        return text_;
+std::wstring TControl::ShownText() const {
     std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(handle_)) + 1, L'\0');
     wide.resize(static_cast<std::size_t>(
         ::GetWindowTextW(handle_, wide.data(), static_cast<int>(wide.size()))));
-    return Narrow(wide);
+    return wide;
+}
+
+std::string TControl::Text() const {
+    if (handle_ == nullptr)
+        return text_;
+    return Narrow(ShownText());
 }
 
 void TControl::SetText(const std::string& text) {
@@ -157,6 +161,15 @@ void TControl::SetText(const std::string& text) {
     text_ = text;
     if (handle_ != nullptr)
         ::SetWindowTextW(handle_, Wide(text).c_str());
+}
+
+void TControl::SetText(std::u16string_view text) {
+    const std::wstring wide(text.begin(), text.end());
+    if (handle_ != nullptr && wide == ShownText())
+        return;
+    text_ = Narrow(wide);
+    if (handle_ != nullptr)
+        ::SetWindowTextW(handle_, wide.c_str());
 }
 
 void TControl::SetEnabled(bool enabled) {

@@ -5,11 +5,14 @@
 
 namespace rtl {
 
+// The region's own texts are UTF-16, as the system gives them: they reach the caption with every
+// character they have, whether Shift-JIS has it or not.
 struct TFormatSettings {
-    // One byte, or empty when the region puts nothing between the fields.
-    std::string TimeSeparator = ":";
-    std::string TimeAMString = "am";
-    std::string TimePMString = "pm";
+    // One character that takes one Shift-JIS byte (see TimeSeparatorByte), or empty when the
+    // region puts nothing between the fields.
+    std::u16string TimeSeparator = u":";
+    std::u16string TimeAMString = u"am";
+    std::u16string TimePMString = u"pm";
     // The long time pattern, composed from the region's hour flags (see FormatTime.h for its
     // fields).
     std::string LongTimeFormat = "h:mm:ss AMPM";
@@ -17,6 +20,9 @@ struct TFormatSettings {
 
 // The settings in force; they stay at the fall-backs above until first read.
 const TFormatSettings& FormatSettings();
+
+// The time separator of `settings` as its Shift-JIS byte, or empty.
+std::string TimeSeparatorByte(const TFormatSettings& settings);
 
 // Reads the settings through the operating system seam, with a fall-back for every item that
 // cannot be read. Called at start-up.

@@ -1,6 +1,7 @@
 #include "rtl/FormatTime.h"
 
 #include <cctype>
+#include <type_traits>
 
 namespace rtl {
 
@@ -28,27 +29,33 @@ bool HoldsAmPm(std::string_view pattern) {
     return false;
 }
 
-void AppendNumber(std::string& text, unsigned value, bool twoDigits) {
-    if (twoDigits && value < 10)
-        text += '0';
-    text += std::to_string(value);
+// The clock's fields are below 100.
+template <typename Char>
+void AppendNumber(std::basic_string<Char>& text, unsigned value, bool twoDigits) {
+    if (twoDigits || value >= 10)
+        text += static_cast<Char>('0' + value / 10);
+    text += static_cast<Char>('0' + value % 10);
 }
 
-} // namespace
-
-std::string FormatDateTime(std::string_view pattern, TDateTime value,
-                           const TFormatSettings& settings) {
+// One formatter for both kinds of text: Char is char for Shift-JIS bytes, char16_t for UTF-16,
+// which alone carries the designators.
+template <typename Char>
+std::basic_string<Char> Format(std::string_view pattern, TDateTime value,
+                               const TFormatSettings& settings,
+                               std::basic_string_view<Char> separator) {
+    constexpr bool withDesignators = std::is_same_v<Char, char16_t>;
     const TTimeOfDay time = DecodeTime(value);
-    const bool clock12 = HoldsAmPm(pattern);
+    const bool clock12 = withDesignators && HoldsAmPm(pattern);
     unsigned hour = time.Hour;
     if (clock12)
         hour = hour % 12 == 0 ? 12 : hour % 12;
 
-    std::string text;
+    std::basic_string<Char> text;
     std::size_t i = 0;
     while (i < pattern.size()) {
-        if (StartsWithAmPm(pattern.substr(i))) {
-            text += time.Hour < 12 ? settings.TimeAMString : settings.TimePMString;
+        if (clock12 && StartsWithAmPm(pattern.substr(i))) {
+            if constexpr (withDesignators)
+                text += time.Hour < 12 ? settings.TimeAMString : settings.TimePMString;
             i += AmPm.size();
             continue;
         }
@@ -64,16 +71,23 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
             continue;
         }
         if (pattern[i] == ':')
-            text += settings.TimeSeparator;
+            text += separator;
         else
-            text += pattern[i];
+            text += static_cast<Char>(pattern[i]);
         ++i;
     }
     return text;
 }
 
-std::string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
-    return FormatDateTime(settings.LongTimeFormat, value, settings);
+} // namespace
+
+std::string FormatDateTime(std::string_view pattern, TDateTime value,
+                           const TFormatSettings& settings) {
+    return Format<char>(pattern, value, settings, TimeSeparatorByte(settings));
+}
+
+std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
+    return Format<char16_t>(settings.LongTimeFormat, value, settings, settings.TimeSeparator);
 }
 
 } // namespace rtl

@@ -84,7 +84,7 @@ TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
 TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
     Arm("07", "45");
     TickAt(15, 7, 44, 58);
-    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ".";
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u".";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
     TickAt(15, 7, 44, 59);
     EXPECT_EQ(Caption(), "-Quorvandel-7.44.59");
