@@ -63,11 +63,17 @@ const TFormatSettings& FormatSettings() {
     return current;
 }
 
-std::string TimeSeparatorByte(const TFormatSettings& settings) {
-    std::string byte;
-    for (const char16_t c : settings.TimeSeparator)
-        byte += static_cast<char>(c < 0x80 ? c : c - FirstHalfWidth + FirstHalfWidthByte);
-    return byte;
+std::string ShiftJisBytes(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        if (!TakesOneShiftJisByte(c))
+            bytes += '?';
+        else if (c < 0x80)
+            bytes += static_cast<char>(c);
+        else
+            bytes += static_cast<char>(c - FirstHalfWidth + FirstHalfWidthByte);
+    }
+    return bytes;
 }
 
 void ReadFormatSettings() {

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rtl {
 
 // The region's own texts are UTF-16, as the system gives them: they reach the caption with every
 // character they have, whether Shift-JIS has it or not.
 struct TFormatSettings {
-    // One character that takes one Shift-JIS byte (see TimeSeparatorByte), or empty when the
-    // region puts nothing between the fields.
+    // One character that takes one Shift-JIS byte (ASCII or a half-width katakana), or empty
+    // when the region puts nothing between the fields.
     std::u16string TimeSeparator = u":";
     std::u16string TimeAMString = u"am";
     std::u16string TimePMString = u"pm";
@@ -21,8 +22,9 @@ struct TFormatSettings {
 // The settings in force; they stay at the fall-backs above until first read.
 const TFormatSettings& FormatSettings();
 
-// The time separator of `settings` as its Shift-JIS byte, or empty.
-std::string TimeSeparatorByte(const TFormatSettings& settings);
+// The Shift-JIS bytes of a text whose characters take one byte each there, as the time separator
+// and the numbers formatted with it do; a character that does not is "?".
+std::string ShiftJisBytes(std::u16string_view text);
 
 // Reads the settings through the operating system seam, with a fall-back for every item that
 // cannot be read. Called at start-up.

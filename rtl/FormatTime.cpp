@@ -1,7 +1,6 @@
 #include "rtl/FormatTime.h"
 
 #include <cctype>
-#include <type_traits>
 
 namespace rtl {
 
@@ -30,32 +29,25 @@ bool HoldsAmPm(std::string_view pattern) {
 }
 
 // The clock's fields are below 100.
-template <typename Char>
-void AppendNumber(std::basic_string<Char>& text, unsigned value, bool twoDigits) {
+void AppendNumber(std::u16string& text, unsigned value, bool twoDigits) {
     if (twoDigits || value >= 10)
-        text += static_cast<Char>('0' + value / 10);
-    text += static_cast<Char>('0' + value % 10);
+        text += static_cast<char16_t>(u'0' + value / 10);
+    text += static_cast<char16_t>(u'0' + value % 10);
 }
 
-// One formatter for both kinds of text: Char is char for Shift-JIS bytes, char16_t for UTF-16,
-// which alone carries the designators.
-template <typename Char>
-std::basic_string<Char> Format(std::string_view pattern, TDateTime value,
-                               const TFormatSettings& settings,
-                               std::basic_string_view<Char> separator) {
-    constexpr bool withDesignators = std::is_same_v<Char, char16_t>;
+// The one formatter: UTF-16, in which the region's texts keep every character.
+std::u16string Format(std::string_view pattern, TDateTime value, const TFormatSettings& settings) {
     const TTimeOfDay time = DecodeTime(value);
-    const bool clock12 = withDesignators && HoldsAmPm(pattern);
+    const bool clock12 = HoldsAmPm(pattern);
     unsigned hour = time.Hour;
     if (clock12)
         hour = hour % 12 == 0 ? 12 : hour % 12;
 
-    std::basic_string<Char> text;
+    std::u16string text;
     std::size_t i = 0;
     while (i < pattern.size()) {
-        if (clock12 && StartsWithAmPm(pattern.substr(i))) {
-            if constexpr (withDesignators)
-                text += time.Hour < 12 ? settings.TimeAMString : settings.TimePMString;
+        if (StartsWithAmPm(pattern.substr(i))) {
+            text += time.Hour < 12 ? settings.TimeAMString : settings.TimePMString;
             i += AmPm.size();
             continue;
         }
@@ -71,9 +63,9 @@ std::basic_string<Char> Format(std::string_view pattern, TDateTime value,
             continue;
         }
         if (pattern[i] == ':')
-            text += separator;
+            text += settings.TimeSeparator;
         else
-            text += static_cast<Char>(pattern[i]);
+            text += static_cast<char16_t>(pattern[i]);
         ++i;
     }
     return text;
@@ -83,11 +75,11 @@ std::basic_string<Char> Format(std::string_view pattern, TDateTime value,
 
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const TFormatSettings& settings) {
-    return Format<char>(pattern, value, settings, TimeSeparatorByte(settings));
+    return ShiftJisBytes(Format(pattern, value, settings));
 }
 
 std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
-    return Format<char16_t>(settings.LongTimeFormat, value, settings, settings.TimeSeparator);
+    return Format(settings.LongTimeFormat, value, settings);
 }
 
 } // namespace rtl
