@@ -92,10 +92,7 @@ void TControl::ScaleBy(int m, int d) {
 std::string TControl::Text() const {
     if (Handle() == nullptr)
         return text_;
-    std::wstring wide(static_cast<std::size_t>(::GetWindowTextLengthW(Handle())) + 1, L'\0');
-    wide.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(Handle(), wide.data(), static_cast<int>(wide.size()))));
-    return Narrow(wide);
+    return Narrow(WindowText(Handle()));
 }
 
 void TControl::SetText(const std::string& text) {
@@ -104,6 +101,15 @@ void TControl::SetText(const std::string& text) {
     text_ = text;
     if (Handle() != nullptr)
         ::SetWindowTextW(Handle(), Wide(text).c_str());
+}
+
+void TControl::SetText(std::u16string_view text) {
+    const std::wstring wide(text.begin(), text.end());
+    if (Handle() != nullptr && wide == WindowText(Handle()))
+        return;
+    text_ = Narrow(wide);
+    if (Handle() != nullptr)
+        ::SetWindowTextW(Handle(), wide.c_str());
 }
 
 void TControl::SetEnabled(bool enabled) {

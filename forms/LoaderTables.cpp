@@ -101,13 +101,16 @@ template <int Edge> void Bound(TComponent& component, const TValue& value, TForm
     control.SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
 
+// The definition's texts are Shift-JIS once read.
+constexpr void (TControl::*SetShiftJisText)(const std::string&) = &TControl::SetText;
+
 const TPropertyEntry controlProperties[] = {
     {"Left", &Bound<0>},
     {"Top", &Bound<1>},
     {"Width", &Bound<2>},
     {"Height", &Bound<3>},
-    {"Caption", &Text<TControl, &TControl::SetText>},
-    {"Text", &Text<TControl, &TControl::SetText>},
+    {"Caption", &Text<TControl, SetShiftJisText>},
+    {"Text", &Text<TControl, SetShiftJisText>},
     {"Hint", [](TComponent& c, const TValue& v, TForm&) { As<TControl>(c).Hint = TextValue(v); }},
     {"ShowHint", &Boolean<TControl, &TControl::SetShowHint>},
     {"ParentShowHint", &Boolean<TControl, &TControl::SetParentShowHint>},

@@ -3,6 +3,8 @@
 // same on every Windows.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,7 @@ namespace forms {
 std::wstring Wide(std::string_view shiftJis);
 std::string Narrow(std::wstring_view wide);
 std::wstring WideFromUtf8(std::string_view utf8);
+// The window's text, as it answers WM_GETTEXT.
+std::wstring WindowText(HWND window);
 
 } // namespace forms

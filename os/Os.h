@@ -62,9 +62,9 @@ public:
     // Clock.
     virtual TSystemTime GetLocalTime() = 0;
 
-    // The user's current regional setting as Shift-JIS bytes without the terminating NUL, or
-    // nothing when it cannot be read.
-    virtual std::optional<std::string> GetLocaleInfo(TLocaleItem item) = 0;
+    // The user's current regional setting as UTF-16, as the system gives it, without the
+    // terminating NUL, or nothing when it cannot be read.
+    virtual std::optional<std::u16string> GetLocaleInfo(TLocaleItem item) = 0;
     // Puts the calling thread's locale back to the user's default, so that reads see a locale
     // the user has switched to since the thread started. On failure the thread keeps its own.
     virtual void SetThreadLocaleToUserDefault() = 0;

@@ -10,7 +10,17 @@ namespace {
 
 TFormatSettings current;
 
-std::string ReadText(os::TLocaleItem item, const std::string& fallBack) {
+// Half-width katakana, U+FF61 to U+FF9F, are the one-byte characters of Shift-JIS beyond ASCII,
+// 0xA1 to 0xDF.
+constexpr char16_t FirstHalfWidth = u'\uFF61';
+constexpr char16_t LastHalfWidth = u'\uFF9F';
+constexpr unsigned char FirstHalfWidthByte = 0xA1;
+
+bool TakesOneShiftJisByte(char16_t c) {
+    return c < 0x80 || (c >= FirstHalfWidth && c <= LastHalfWidth);
+}
+
+std::u16string ReadText(os::TLocaleItem item, const std::u16string& fallBack) {
     auto text = os::Current().GetLocaleInfo(item);
     return text ? *std::move(text) : fallBack;
 }
@@ -18,17 +28,26 @@ std::string ReadText(os::TLocaleItem item, const std::string& fallBack) {
 // A flag that cannot be read, or is not a number, counts as 0.
 bool ReadFlag(os::TLocaleItem item) {
     const auto text = os::Current().GetLocaleInfo(item);
+    if (!text)
+        return false;
+    // A number is ASCII; any other character stops it like a letter does.
+    std::string ascii;
+    for (const char16_t c : *text)
+        ascii += c < 0x80 ? static_cast<char>(c) : '?';
     int value = 0;
-    if (text)
-        std::from_chars(text->data(), text->data() + text->size(), value);
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     return value != 0;
 }
 
-// The separator is taken as a single byte: one that needs more is replaced like an unreadable
-// one.
-std::string ReadSeparator(const std::string& fallBack) {
+// The separator is taken as a single byte of the program's Shift-JIS: a character that takes
+// one byte there (ASCII or a half-width katakana) is used as it stands; two characters, a
+// character that takes two bytes, or one that Shift-JIS lacks, are replaced like an unreadable
+// separator.
+std::u16string ReadSeparator(const std::u16string& fallBack) {
     const auto text = ReadText(os::TLocaleItem::TimeSeparator, fallBack);
-    return text.size() > 1 ? fallBack : text;
+    if (text.size() > 1 || (text.size() == 1 && !TakesOneShiftJisByte(text[0])))
+        return fallBack;
+    return text;
 }
 
 std::string ComposeLongTimeFormat(bool leadingZero, bool clock24, bool markerBefore) {
@@ -42,6 +61,19 @@ std::string ComposeLongTimeFormat(bool leadingZero, bool clock24, bool markerBef
 
 const TFormatSettings& FormatSettings() {
     return current;
+}
+
+std::string ShiftJisBytes(std::u16string_view text) {
+    std::string bytes;
+    for (const char16_t c : text) {
+        if (!TakesOneShiftJisByte(c))
+            bytes += '?';
+        else if (c < 0x80)
+            bytes += static_cast<char>(c);
+        else
+            bytes += static_cast<char>(c - FirstHalfWidth + FirstHalfWidthByte);
+    }
+    return bytes;
 }
 
 void ReadFormatSettings() {

@@ -28,23 +28,22 @@ bool HoldsAmPm(std::string_view pattern) {
     return false;
 }
 
-void AppendNumber(std::string& text, unsigned value, bool twoDigits) {
-    if (twoDigits && value < 10)
-        text += '0';
-    text += std::to_string(value);
+// The clock's fields are below 100.
+void AppendNumber(std::u16string& text, unsigned value, bool twoDigits) {
+    if (twoDigits || value >= 10)
+        text += static_cast<char16_t>(u'0' + value / 10);
+    text += static_cast<char16_t>(u'0' + value % 10);
 }
 
-} // namespace
-
-std::string FormatDateTime(std::string_view pattern, TDateTime value,
-                           const TFormatSettings& settings) {
+// The one formatter: UTF-16, in which the region's texts keep every character.
+std::u16string Format(std::string_view pattern, TDateTime value, const TFormatSettings& settings) {
     const TTimeOfDay time = DecodeTime(value);
     const bool clock12 = HoldsAmPm(pattern);
     unsigned hour = time.Hour;
     if (clock12)
         hour = hour % 12 == 0 ? 12 : hour % 12;
 
-    std::string text;
+    std::u16string text;
     std::size_t i = 0;
     while (i < pattern.size()) {
         if (StartsWithAmPm(pattern.substr(i))) {
@@ -66,14 +65,21 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
         if (pattern[i] == ':')
             text += settings.TimeSeparator;
         else
-            text += pattern[i];
+            text += static_cast<char16_t>(pattern[i]);
         ++i;
     }
     return text;
 }
 
-std::string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
-    return FormatDateTime(settings.LongTimeFormat, value, settings);
+} // namespace
+
+std::string FormatDateTime(std::string_view pattern, TDateTime value,
+                           const TFormatSettings& settings) {
+    return ShiftJisBytes(Format(pattern, value, settings));
+}
+
+std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
+    return Format(settings.LongTimeFormat, value, settings);
 }
 
 } // namespace rtl

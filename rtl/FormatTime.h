@@ -9,6 +9,9 @@
 
 namespace rtl {
 
+// The time of day in the region's long time format, as UTF-16 for showing.
+std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings = FormatSettings());
+
 // Formats the time of day of `value` by `pattern`, whose fields are, in either case of letters:
 //   h, hh   the hour; two digits for "hh"; on the 12-hour clock when the pattern holds AMPM
 //   m, mm   the minute; two digits for "mm"
@@ -16,11 +19,10 @@ namespace rtl {
 //   AMPM    the AM designator before noon, the PM designator from noon
 //   :       the time separator
 // Every other byte of the (ASCII) pattern is copied as it stands. Milliseconds are dropped, never
-// rounded.
+// rounded. The text is Shift-JIS bytes, the program's own, for comparing: the pattern holds no
+// AMPM, since the region's designators may have characters that Shift-JIS lacks (see
+// ShiftJisBytes); FormatLongTime shows them.
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const TFormatSettings& settings = FormatSettings());
-
-// The time of day in the region's long time format.
-std::string FormatLongTime(TDateTime value, const TFormatSettings& settings = FormatSettings());
 
 } // namespace rtl

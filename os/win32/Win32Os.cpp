@@ -16,10 +16,8 @@ static_assert(offsetof(TTokenPrivileges, Privileges) == offsetof(TOKEN_PRIVILEGE
 static_assert(offsetof(TLuidAndAttributes, Attributes) ==
               offsetof(LUID_AND_ATTRIBUTES, Attributes));
 static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
-
-namespace {
-constexpr UINT ShiftJis = 932;
-}
+// The system's wide texts are UTF-16, and are read straight into the seam's.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
@@ -28,27 +26,16 @@ TSystemTime TWin32Os::GetLocalTime() {
             st.wHour, st.wMinute, st.wSecond,    st.wMilliseconds};
 }
 
-std::optional<std::string> TWin32Os::GetLocaleInfo(TLocaleItem item) {
-    // Read as UTF-16 and convert with code page 932 ourselves, so the texts are Shift-JIS
-    // whatever the system's ANSI code page is.
+std::optional<std::u16string> TWin32Os::GetLocaleInfo(TLocaleItem item) {
     const LCID locale = ::GetThreadLocale();
     const auto type = static_cast<LCTYPE>(item);
     const int units = ::GetLocaleInfoW(locale, type, nullptr, 0);
     if (units <= 0)
         return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(units), L'\0');
-    if (::GetLocaleInfoW(locale, type, wide.data(), units) <= 0)
+    std::u16string text(static_cast<std::size_t>(units), u'\0');
+    if (::GetLocaleInfoW(locale, type, reinterpret_cast<wchar_t*>(text.data()), units) <= 0)
         return std::nullopt;
-    wide.resize(static_cast<std::size_t>(units - 1));
-    if (wide.empty())
-        return std::string();
-    const int bytes = ::WideCharToMultiByte(ShiftJis, 0, wide.data(), static_cast<int>(wide.size()),
-                                            nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(ShiftJis, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                          bytes, nullptr, nullptr);
+    text.resize(static_cast<std::size_t>(units - 1));
     return text;
 }
 

@@ -19,7 +19,7 @@ public:
     os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
 
     // Regional settings; an item missing from the map cannot be read.
-    std::map<os::TLocaleItem, std::string> Locale;
+    std::map<os::TLocaleItem, std::u16string> Locale;
 
     // Standard output: the handle the process started with, its type, and what each write does.
     os::THandle StdOutput = reinterpret_cast<os::THandle>(0x100);
@@ -46,7 +46,7 @@ public:
     std::uint32_t LastError = 0;
 
     os::TSystemTime GetLocalTime() override;
-    std::optional<std::string> GetLocaleInfo(os::TLocaleItem item) override;
+    std::optional<std::u16string> GetLocaleInfo(os::TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
     os::THandle GetStdOutput() override;
     os::TFileType GetFileType(os::THandle handle) override;

@@ -25,9 +25,9 @@ void TFormFixture::TearDown() {
 }
 
 void TFormFixture::UseTwentyFourHourClock() {
-    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ":";
-    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = "1";
-    fakeOs.Locale[os::TLocaleItem::LeadingZero] = "0";
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u":";
+    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = u"1";
+    fakeOs.Locale[os::TLocaleItem::LeadingZero] = u"0";
 }
 
 void TFormFixture::Pump() {

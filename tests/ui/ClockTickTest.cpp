@@ -84,13 +84,59 @@ TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
 TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
     Arm("07", "45");
     TickAt(15, 7, 44, 58);
-    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = ".";
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u".";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
     TickAt(15, 7, 44, 59);
     EXPECT_EQ(Caption(), "-Quorvandel-7.44.59");
     TickAt(15, 7, 45, 0);
     EXPECT_EQ(ShutdownRequests(), 1u);
     EXPECT_EQ(Unit1::NowText, "07.45.00");
+}
+
+// Counts the WM_SETTEXT messages sent to one window of this thread while it lives.
+class TSetTextCounter {
+public:
+    explicit TSetTextCounter(HWND window)
+        : hook_(::SetWindowsHookExW(WH_CALLWNDPROC, &OnMessage, nullptr, ::GetCurrentThreadId())) {
+        watched = window;
+        count = 0;
+    }
+    ~TSetTextCounter() { ::UnhookWindowsHookEx(hook_); }
+    TSetTextCounter(const TSetTextCounter&) = delete;
+    TSetTextCounter& operator=(const TSetTextCounter&) = delete;
+
+    int Count() const { return count; }
+
+private:
+    static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->message == WM_SETTEXT && message->hwnd == watched)
+            ++count;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND watched = nullptr;
+    static inline int count = 0;
+    HHOOK hook_;
+};
+
+TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce) {
+    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = u"0";
+    fakeOs.Locale[os::TLocaleItem::AmDesignator] = u"ص";
+    fakeOs.Locale[os::TLocaleItem::PmDesignator] = u"م";
+    ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
+    Arm("07", "45");
+    const TSetTextCounter setTexts(Form().Handle());
+    // UTF-16 literals, outside the checks: their text would go into Shift-JIS messages.
+    const std::u16string evening = u"-Quorvandel-9:05:07 م", morning = u"-Quorvandel-9:05:08 ص";
+    TickAt(15, 21, 5, 7);
+    EXPECT_EQ(WindowText(Form().Handle()), std::wstring(evening.begin(), evening.end()));
+    // The same caption again is not sent again.
+    TickAt(15, 21, 5, 7, 500);
+    EXPECT_EQ(setTexts.Count(), 1);
+    TickAt(15, 9, 5, 8);
+    EXPECT_EQ(WindowText(Form().Handle()), std::wstring(morning.begin(), morning.end()));
+    EXPECT_EQ(setTexts.Count(), 2);
 }
 
 TEST_F(TClockTickTest, CancellingStopsTheTicks) {
