@@ -32,8 +32,9 @@ public:
 private:
     enum class TMode { Closed, Console, Buffered };
 
-    // No usable handle (none, or one whose type cannot be told) leaves the stream closed. A failed
-    // open is not remembered: the next operation tries again.
+    // No usable handle (none, or one whose type cannot be told, which is closed and cleared from
+    // the process) leaves the stream closed. A failed open is not remembered: the next operation
+    // tries again.
     bool Open();
     // Hands the buffer to the handle and empties it; answers the system's error code, or 0.
     std::uint32_t Flush();

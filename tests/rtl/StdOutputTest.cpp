@@ -1,7 +1,7 @@
 #include "rtl/StdOutput.h"
 
-#include "support/FakeOs.h"
 #include "rtl/InOutError.h"
+#include "support/FakeOs.h"
 
 #include <gtest/gtest.h>
 
@@ -70,27 +70,32 @@ TEST_F(StdOutput, WithoutUsableHandleEveryWriteTriesToOpenAndFailsWith105) {
     struct TCase {
         const char* name;
         os::THandle handle;
-        Strings oneAttempt;
+        Strings firstLine; // the name, then the line end: two attempts
+        Strings laterLine;
     };
     const os::THandle inherited = fake.StdOutput;
+    const Strings noHandleLine = {"GetStdHandle", "GetStdHandle"};
     const TCase cases[] = {
-        {"no handle", nullptr, {"GetStdHandle"}},
+        {"no handle", nullptr, noHandleLine, noHandleLine},
+        // Closed once and cleared from the process: the value, which may by then belong to
+        // something else, is never looked at or closed again.
         {"type cannot be told",
          inherited,
          {"GetStdHandle", "GetFileType(" + fake::HandleText(inherited) + ")",
-          "CloseHandle(" + fake::HandleText(inherited) + ")"}},
+          "CloseHandle(" + fake::HandleText(inherited) + ")",
+          "SetStdHandle(" + fake::HandleText(nullptr) + ")", "GetStdHandle"},
+         noHandleLine},
     };
     for (const auto& c : cases) {
-        fake.Calls.clear();
         fake.StdOutput = c.handle;
         fake.StdOutputType = os::TFileType::Unknown;
 
-        out.WriteLn("OpenProcessToken"); // the name, then the line end: two attempts
-
-        Strings twice = c.oneAttempt;
-        twice.insert(twice.end(), c.oneAttempt.begin(), c.oneAttempt.end());
-        EXPECT_EQ(fake.Calls, twice) << c.name;
-        EXPECT_EQ(PendingCode(), rtl::FileNotOpenForOutput) << c.name;
+        for (const auto* line : {&c.firstLine, &c.laterLine}) {
+            fake.Calls.clear();
+            out.WriteLn("OpenProcessToken");
+            EXPECT_EQ(fake.Calls, *line) << c.name;
+            EXPECT_EQ(PendingCode(), rtl::FileNotOpenForOutput) << c.name;
+        }
         out.Close();
         EXPECT_EQ(fake.Writes, Strings{}) << c.name;
     }
