@@ -69,6 +69,11 @@ void TStdOutput::WriteLn(std::string_view text) {
         FlushChecked();
 }
 
+void TStdOutput::TryFlush() {
+    if (used_ != 0 && os::Current().WriteFile(handle_, buffer_.data(), used_) == 0)
+        used_ = 0;
+}
+
 void TStdOutput::Close() {
     if (mode_ == TMode::Closed)
         return;

@@ -132,6 +132,34 @@ TEST_F(StdOutput, RefusedWriteLeavesTheSystemsCodeWhenTheBytesGoOut) {
     EXPECT_EQ(fake.CallsTo("WriteFile").size(), 2u);
 }
 
+TEST_F(StdOutput, TryFlushHandsOverWhatIsHeldAndLeavesARefusalToTheFullBuffer) {
+    Open(os::TFileType::Pipe);
+    out.TryFlush();
+    EXPECT_EQ(fake.Calls, Strings{}) << "a closed stream is not opened";
+
+    out.WriteLn("OpenProcessToken");
+    out.TryFlush();
+    out.TryFlush();
+    EXPECT_EQ(fake.Writes, Strings{"OpenProcessToken\r\n"}) << "written once";
+    const std::string block(128, 'a');
+    out.Write(block);
+    EXPECT_EQ(fake.Writes, (Strings{"OpenProcessToken\r\n", block})) << "the buffer starts empty";
+    EXPECT_EQ(PendingCode(), 0);
+    out.Close();
+
+    // A gone reader: the held line stays, nothing is pending, and the buffer fills as before.
+    fake.Calls.clear();
+    Open(os::TFileType::Pipe, 232);
+    out.WriteLn("OpenProcessToken");
+    out.TryFlush();
+    EXPECT_EQ(PendingCode(), 0);
+    out.Write(std::string(110, 'a'));
+    EXPECT_EQ(PendingCode(), 232) << "the buffer filled and went to the pipe";
+    const std::string handle = fake::HandleText(fake.StdOutput);
+    EXPECT_EQ(fake.CallsTo("WriteFile"),
+              (Strings{"WriteFile(" + handle + ", 18)", "WriteFile(" + handle + ", 128)"}));
+}
+
 TEST_F(StdOutput, FinalWriteAtNormalEndLeavesNothingPendingAndClosesTheStream) {
     Open(os::TFileType::Pipe, 232);
     out.WriteLn("ExitWindowsEx");
