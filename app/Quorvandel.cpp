@@ -1,4 +1,6 @@
-// The program's entry: the application object, its title, the main form and the message loop.
+// The program's entry: the system seam, the regional settings, the application object, then the
+// start-up and the message loop; standard output is closed at the normal end.
+#include "app/Startup.h"
 #include "forms/Application.h"
 #include "os/win32/Win32Os.h"
 #include "rtl/FormatSettings.h"
@@ -14,10 +16,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     forms::TApplication application;
     application.OnSettingsChange = rtl::RefreshFormatSettings;
 
-    application.SetTitle("Quorvandel");
-    application.CreateForm(Unit1::Form1);
-    application.Run();
+    const int exitCode = app::Start(application, Unit1::Form1);
 
     rtl::CloseStandardOutput();
-    return 0;
+    return exitCode;
 }

@@ -52,8 +52,8 @@ public:
         ::GetMonitorInfoW(target, &info);
         ::GetWindowRect(application, &home_);
         moved_ = true;
-        Place((info.rcWork.left + info.rcWork.right) / 2,
-              (info.rcWork.top + info.rcWork.bottom) / 2);
+        Place((info.rcMonitor.left + info.rcMonitor.right) / 2,
+              (info.rcMonitor.top + info.rcMonitor.bottom) / 2);
     }
     ~TMovedToActiveMonitor() {
         if (moved_)

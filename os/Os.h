@@ -72,6 +72,8 @@ public:
     // Standard output and plain handle writes. WriteFile answers 0 when every byte was written,
     // else the system's error code.
     virtual THandle GetStdOutput() = 0;
+    // Makes `handle` the process's standard output handle; nullptr leaves it with none.
+    virtual void SetStdOutput(THandle handle) = 0;
     virtual TFileType GetFileType(THandle handle) = 0;
     virtual std::uint32_t WriteFile(THandle handle, const char* data, std::size_t size) = 0;
     virtual bool CloseHandle(THandle handle) = 0;

@@ -7,15 +7,39 @@
 // is linked into the program as an object of its own, ahead of the standard library.
 #include "rtl/Exceptions.h"
 
+#include <charconv>
 #include <cstdarg>
-#include <cstdio>
+#include <cstddef>
 #include <new>
+#include <string>
 #include <typeinfo>
 
 namespace {
 
 [[noreturn]] void Raise(const char* text) {
     throw rtl::Exception(text);
+}
+
+// The library's formats hold only %s and %zu; a percent sign followed by anything else is kept as
+// it stands. Formatted here rather than by vsnprintf, which would bring the C library's whole
+// printf, about 20 KB.
+std::string Format(const char* format, va_list arguments) {
+    std::string text;
+    for (const char* p = format; *p != '\0'; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            text += va_arg(arguments, const char*);
+            p += 1;
+        } else if (p[0] == '%' && p[1] == 'z' && p[2] == 'u') {
+            char digits[24];
+            char* const end =
+                std::to_chars(digits, digits + sizeof digits, va_arg(arguments, std::size_t)).ptr;
+            text.append(digits, end);
+            p += 2;
+        } else {
+            text += *p;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -51,12 +75,11 @@ void __throw_underflow_error(const char* text) {
 }
 
 void __throw_out_of_range_fmt(const char* format, ...) {
-    char text[256];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    const std::string text = Format(format, arguments);
     va_end(arguments);
-    Raise(text);
+    Raise(text.c_str());
 }
 
 void __throw_bad_alloc() {

@@ -5,9 +5,6 @@
 
 namespace rtl {
 
-// Whether `byte` starts a two-byte Shift-JIS character.
-bool IsLeadByte(unsigned char byte);
-
 // The message with "." appended when it is not empty and its last character (a two-byte
 // character taken whole) sorts after "." byte for byte; a message ending in ")" or "." is kept.
 std::string ReportText(const std::string& message);

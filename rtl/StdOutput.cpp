@@ -21,8 +21,10 @@ bool TStdOutput::Open() {
         break;
     case os::TFileType::Unknown:
         // A windowed program started from the desktop can inherit such a handle; nothing can be
-        // written to it, and the attempt gives it back.
+        // written to it, and the attempt gives it back. The process forgets it too, so no later
+        // attempt closes the same value again, when it may belong to something else.
         system.CloseHandle(handle);
+        system.SetStdOutput(nullptr);
         return false;
     }
     handle_ = handle;
@@ -65,6 +67,11 @@ void TStdOutput::WriteLn(std::string_view text) {
     Write("\r\n");
     if (mode_ == TMode::Console)
         FlushChecked();
+}
+
+void TStdOutput::TryFlush() {
+    if (used_ != 0 && os::Current().WriteFile(handle_, buffer_.data(), used_) == 0)
+        used_ = 0;
 }
 
 void TStdOutput::Close() {

@@ -67,6 +67,9 @@ void RunShutdownSequence() {
     if (system.GetLastError() != 0)
         ReportFailedStep("AdjustTokenPrivileges");
 
+    // A shutdown that succeeds ends this process without its normal end: a failed step's line
+    // still held for a file or a pipe goes out first, or it would be lost.
+    rtl::Output().TryFlush();
     if (!system.ExitWindowsEx(EwxShutdown | EwxForce, ShutdownReasonPlannedOther))
         ReportFailedStep("ExitWindowsEx");
 }

@@ -47,6 +47,10 @@ THandle TWin32Os::GetStdOutput() {
     return ::GetStdHandle(STD_OUTPUT_HANDLE);
 }
 
+void TWin32Os::SetStdOutput(THandle handle) {
+    ::SetStdHandle(STD_OUTPUT_HANDLE, handle);
+}
+
 TFileType TWin32Os::GetFileType(THandle handle) {
     switch (::GetFileType(handle)) {
     case FILE_TYPE_DISK:

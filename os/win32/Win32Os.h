@@ -11,6 +11,7 @@ public:
     std::optional<std::u16string> GetLocaleInfo(TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
     THandle GetStdOutput() override;
+    void SetStdOutput(THandle handle) override;
     TFileType GetFileType(THandle handle) override;
     std::uint32_t WriteFile(THandle handle, const char* data, std::size_t size) override;
     bool CloseHandle(THandle handle) override;

@@ -44,4 +44,24 @@ TEST(LibraryFailures, RaiseTheProgramsOwnExceptionNamingTheOperation) {
     }
 }
 
+TEST(LibraryFailures, TheFormattedKindsShowTheirNumbersInTheLibrarysText) {
+    const struct {
+        std::function<void()> fail;
+        const char* message;
+    } formatted[] = {
+        {[] { (void)std::string("abc").at(past + 1); },
+         "basic_string::at: __n (which is 4) >= this->size() (which is 3)"},
+        {[] { (void)std::string("abc").substr(past + 1); },
+         "basic_string::substr: __pos (which is 4) > this->size() (which is 3)"},
+    };
+    for (const auto& c : formatted) {
+        try {
+            c.fail();
+            ADD_FAILURE() << c.message << ": no exception";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
 } // namespace

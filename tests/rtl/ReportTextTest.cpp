@@ -39,4 +39,15 @@ TEST(ReportText, LoneLeadByteAtTheEndIsACharacterOfItsOwn) {
     EXPECT_EQ(rtl::ReportText("a\x82"), "a\x82.");
 }
 
+TEST(ReportText, OnlyTheShiftJisLeadBytesPairWithTheNextByte) {
+    // Before a "-" or ",", which sort before ".": a pair sorts after it, a single byte does not.
+    const TCase bytes[] = {
+        {"\x81-", "\x81-."}, {"\x9F-", "\x9F-."}, {"\xE0-", "\xE0-."}, {"\xFC,", "\xFC,."},
+        {"\xA0-", "\xA0-"},  {"\xFD-", "\xFD-"},  {"\xFE,", "\xFE,"},  {"\xFF-", "\xFF-"},
+    };
+    for (const auto& c : bytes)
+        EXPECT_EQ(rtl::ReportText(c.message), c.shown)
+            << std::hex << static_cast<int>(static_cast<unsigned char>(c.message[0]));
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "rtl/StdOutput.h"
 
-#include "support/FakeOs.h"
 #include "rtl/InOutError.h"
+#include "support/FakeOs.h"
 
 #include <gtest/gtest.h>
 
@@ -70,27 +70,32 @@ TEST_F(StdOutput, WithoutUsableHandleEveryWriteTriesToOpenAndFailsWith105) {
     struct TCase {
         const char* name;
         os::THandle handle;
-        Strings oneAttempt;
+        Strings firstLine; // the name, then the line end: two attempts
+        Strings laterLine;
     };
     const os::THandle inherited = fake.StdOutput;
+    const Strings noHandleLine = {"GetStdHandle", "GetStdHandle"};
     const TCase cases[] = {
-        {"no handle", nullptr, {"GetStdHandle"}},
+        {"no handle", nullptr, noHandleLine, noHandleLine},
+        // Closed once and cleared from the process: the value, which may by then belong to
+        // something else, is never looked at or closed again.
         {"type cannot be told",
          inherited,
          {"GetStdHandle", "GetFileType(" + fake::HandleText(inherited) + ")",
-          "CloseHandle(" + fake::HandleText(inherited) + ")"}},
+          "CloseHandle(" + fake::HandleText(inherited) + ")",
+          "SetStdHandle(" + fake::HandleText(nullptr) + ")", "GetStdHandle"},
+         noHandleLine},
     };
     for (const auto& c : cases) {
-        fake.Calls.clear();
         fake.StdOutput = c.handle;
         fake.StdOutputType = os::TFileType::Unknown;
 
-        out.WriteLn("OpenProcessToken"); // the name, then the line end: two attempts
-
-        Strings twice = c.oneAttempt;
-        twice.insert(twice.end(), c.oneAttempt.begin(), c.oneAttempt.end());
-        EXPECT_EQ(fake.Calls, twice) << c.name;
-        EXPECT_EQ(PendingCode(), rtl::FileNotOpenForOutput) << c.name;
+        for (const auto* line : {&c.firstLine, &c.laterLine}) {
+            fake.Calls.clear();
+            out.WriteLn("OpenProcessToken");
+            EXPECT_EQ(fake.Calls, *line) << c.name;
+            EXPECT_EQ(PendingCode(), rtl::FileNotOpenForOutput) << c.name;
+        }
         out.Close();
         EXPECT_EQ(fake.Writes, Strings{}) << c.name;
     }
@@ -125,6 +130,34 @@ TEST_F(StdOutput, RefusedWriteLeavesTheSystemsCodeWhenTheBytesGoOut) {
     out.Write(std::string(110, 'a'));
     EXPECT_EQ(PendingCode(), 232) << "the buffer filled and went to the pipe";
     EXPECT_EQ(fake.CallsTo("WriteFile").size(), 2u);
+}
+
+TEST_F(StdOutput, TryFlushHandsOverWhatIsHeldAndLeavesARefusalToTheFullBuffer) {
+    Open(os::TFileType::Pipe);
+    out.TryFlush();
+    EXPECT_EQ(fake.Calls, Strings{}) << "a closed stream is not opened";
+
+    out.WriteLn("OpenProcessToken");
+    out.TryFlush();
+    out.TryFlush();
+    EXPECT_EQ(fake.Writes, Strings{"OpenProcessToken\r\n"}) << "written once";
+    const std::string block(128, 'a');
+    out.Write(block);
+    EXPECT_EQ(fake.Writes, (Strings{"OpenProcessToken\r\n", block})) << "the buffer starts empty";
+    EXPECT_EQ(PendingCode(), 0);
+    out.Close();
+
+    // A gone reader: the held line stays, nothing is pending, and the buffer fills as before.
+    fake.Calls.clear();
+    Open(os::TFileType::Pipe, 232);
+    out.WriteLn("OpenProcessToken");
+    out.TryFlush();
+    EXPECT_EQ(PendingCode(), 0);
+    out.Write(std::string(110, 'a'));
+    EXPECT_EQ(PendingCode(), 232) << "the buffer filled and went to the pipe";
+    const std::string handle = fake::HandleText(fake.StdOutput);
+    EXPECT_EQ(fake.CallsTo("WriteFile"),
+              (Strings{"WriteFile(" + handle + ", 18)", "WriteFile(" + handle + ", 128)"}));
 }
 
 TEST_F(StdOutput, FinalWriteAtNormalEndLeavesNothingPendingAndClosesTheStream) {

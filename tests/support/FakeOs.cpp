@@ -36,6 +36,11 @@ os::THandle TFakeOs::GetStdOutput() {
     return StdOutput;
 }
 
+void TFakeOs::SetStdOutput(os::THandle handle) {
+    Calls.push_back("SetStdHandle(" + Hex(handle) + ")");
+    StdOutput = handle;
+}
+
 os::TFileType TFakeOs::GetFileType(os::THandle handle) {
     Calls.push_back("GetFileType(" + Hex(handle) + ")");
     return StdOutputType;

@@ -21,7 +21,8 @@ public:
     // Regional settings; an item missing from the map cannot be read.
     std::map<os::TLocaleItem, std::u16string> Locale;
 
-    // Standard output: the handle the process started with, its type, and what each write does.
+    // Standard output: the process's handle (the one it started with until SetStdOutput), its
+    // type, and what each write does.
     os::THandle StdOutput = reinterpret_cast<os::THandle>(0x100);
     os::TFileType StdOutputType = os::TFileType::Disk;
     std::uint32_t WriteError = 0;    // 0: writes succeed
@@ -49,6 +50,7 @@ public:
     std::optional<std::u16string> GetLocaleInfo(os::TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
     os::THandle GetStdOutput() override;
+    void SetStdOutput(os::THandle handle) override;
     os::TFileType GetFileType(os::THandle handle) override;
     std::uint32_t WriteFile(os::THandle handle, const char* data, std::size_t size) override;
     bool CloseHandle(os::THandle handle) override;

@@ -1,8 +1,8 @@
 #include "ui/ShutdownSequence.h"
 
-#include "support/FakeOs.h"
 #include "rtl/InOutError.h"
 #include "rtl/StdOutput.h"
+#include "support/FakeOs.h"
 #include "ui/Unit1State.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,10 @@ constexpr std::uint32_t ErrorNoData = 232; // writing to a pipe whose reader has
 // How the failed steps' lines reach the standard output.
 enum class TDelivery {
     AtLineEnd,   // a console: every line at once
-    AtNormalEnd, // a file or a pipe: held in the buffer until the program ends normally
-    Refused,     // a pipe whose reader has gone: refused at normal end, where nothing is raised
+    AtNormalEnd, // a file or a pipe: held in the buffer until the shutdown request or the
+                 // program's normal end
+    Refused,     // a pipe whose reader has gone: refused before the shutdown request, kept, and
+                 // refused again at normal end, where nothing is raised
     NoHandle,    // the first report fails with I/O error 105 and ends the sequence
 };
 
@@ -119,6 +121,7 @@ TEST(ShutdownSequence, ReportsEachFailedStepWhereverTheStandardOutputLeads) {
                 lines.push_back("OpenProcessToken\r\n");
             if (steps.adjustLastError != 0)
                 lines.push_back("AdjustTokenPrivileges\r\n");
+            const Strings beforeRequest = lines;
             if (!steps.exitSucceeds)
                 lines.push_back("ExitWindowsEx\r\n");
             const bool endsEarly = kind.delivery == TDelivery::NoHandle && !lines.empty();
@@ -134,12 +137,16 @@ TEST(ShutdownSequence, ReportsEachFailedStepWhereverTheStandardOutputLeads) {
                 EXPECT_EQ(writtenDuringRun, lines) << row;
                 break;
             case TDelivery::AtNormalEnd:
-                EXPECT_EQ(writtenDuringRun, Strings{}) << row;
-                EXPECT_EQ(fake.Writes, lines.empty() ? Strings{} : Strings{Joined(lines)}) << row;
+                EXPECT_EQ(writtenDuringRun,
+                          beforeRequest.empty() ? Strings{} : Strings{Joined(beforeRequest)})
+                    << row;
+                EXPECT_EQ(Joined(fake.Writes), Joined(lines)) << row;
                 break;
             case TDelivery::Refused:
                 EXPECT_EQ(fake.Writes, Strings{}) << row;
-                EXPECT_EQ(fake.CallsTo("WriteFile").size(), lines.empty() ? 0u : 1u) << row;
+                EXPECT_EQ(fake.CallsTo("WriteFile").size(),
+                          (beforeRequest.empty() ? 0u : 1u) + (lines.empty() ? 0u : 1u))
+                    << row;
                 break;
             case TDelivery::NoHandle:
                 EXPECT_EQ(fake.Writes, Strings{}) << row;
@@ -176,14 +183,18 @@ TEST(ShutdownSequence, ReportsEachFailedStepWhereverTheStandardOutputLeads) {
 
 TEST(ShutdownSequence, EveryTickOfTheMinuteRepeatsTheLinesUntilTheBufferMeetsAGonePipe) {
     {
-        // All three steps fail: 56 bytes a run, so the third run fills the 128-byte buffer.
+        // All three steps fail: what is held goes out before each shutdown request, so a run's
+        // "ExitWindowsEx" line goes with the next run's first two.
         const std::string group = "OpenProcessToken\r\nAdjustTokenPrivileges\r\nExitWindowsEx\r\n";
         fake::TFakeOs fake;
         const os::TOsScope scope(fake);
         Arrange(fake, outputKinds[1], {false, ErrorInvalidHandle, false});
         for (int tick = 0; tick < 3; ++tick)
             EXPECT_EQ(RunSequence(), std::nullopt);
-        EXPECT_EQ(fake.Writes, Strings{(group + group + group).substr(0, 128)});
+        EXPECT_EQ(fake.Writes,
+                  (Strings{"OpenProcessToken\r\nAdjustTokenPrivileges\r\n",
+                           "ExitWindowsEx\r\nOpenProcessToken\r\nAdjustTokenPrivileges\r\n",
+                           "ExitWindowsEx\r\nOpenProcessToken\r\nAdjustTokenPrivileges\r\n"}));
         rtl::CloseStandardOutput();
         EXPECT_EQ(Joined(fake.Writes), group + group + group);
     }
@@ -197,6 +208,24 @@ TEST(ShutdownSequence, EveryTickOfTheMinuteRepeatsTheLinesUntilTheBufferMeetsAGo
         EXPECT_EQ(RunSequence(), "I/O エラー (232)") << "the buffer filled on the first line";
         EXPECT_EQ(fake.CallsTo("ExitWindowsEx").size(), 3u);
         EXPECT_EQ(fake.CallsTo("CloseHandle(" + fake::HandleText(fake.Token) + ")").size(), 4u);
+        rtl::CloseStandardOutput();
+    }
+}
+
+TEST(ShutdownSequence, AHeldLineReachesAFileOrPipeBeforeTheShutdownIsRequested) {
+    for (const auto type : {os::TFileType::Disk, os::TFileType::Pipe}) {
+        fake::TFakeOs fake;
+        const os::TOsScope scope(fake);
+        Arrange(fake, {"file or pipe", true, type, 0, TDelivery::AtNormalEnd}, {false, 0, true});
+
+        EXPECT_EQ(RunSequence(), std::nullopt);
+        // The system ends the process once the request succeeds: nothing may wait for the end.
+        // (The token was not opened, so nothing is closed after the request.)
+        const std::string written = "WriteFile(" + fake::HandleText(fake.StdOutput) + ", 18)";
+        const Strings tail = {written, "ExitWindowsEx(5, 0x80000000)"};
+        const Strings lastCalls(fake.Calls.end() - 2, fake.Calls.end());
+        EXPECT_EQ(lastCalls, tail);
+        EXPECT_EQ(fake.Writes, Strings{"OpenProcessToken\r\n"});
         rtl::CloseStandardOutput();
     }
 }
