@@ -13,6 +13,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     rtl::ReadFormatSettings();
     forms::TApplication application;
     application.OnSettingsChange = rtl::RefreshFormatSettings;
+    application.OnEndSession = rtl::CloseStandardOutput;
 
     application.SetTitle("Quorvandel");
     application.CreateForm(Unit1::Form1);
