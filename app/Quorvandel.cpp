@@ -15,6 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     rtl::ReadFormatSettings();
     forms::TApplication application;
     application.OnSettingsChange = rtl::RefreshFormatSettings;
+    application.OnEndSession = rtl::CloseStandardOutput;
 
     const int exitCode = app::Start(application, Unit1::Form1);
 

@@ -131,6 +131,18 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         }
         break;
+    case WM_QUERYENDSESSION:
+        // The program lets the session end whenever it is asked.
+        return TRUE;
+    case WM_ENDSESSION:
+        // The session ends as closing the main form ends the program. The main form's window is
+        // told too and leaves it to this one.
+        if (wParam) {
+            if (OnEndSession)
+                OnEndSession();
+            Terminate();
+        }
+        return 0;
     case WM_SETTINGCHANGE:
         if (OnSettingsChange)
             OnSettingsChange();

@@ -37,6 +37,10 @@ public:
 
     // Runs when the system announces changed settings or the taskbar is re-created.
     void (*OnSettingsChange)() = nullptr;
+    // The program's end work, run when the session ends (a log-off or a system shutdown): the
+    // system may end the process as soon as that message is handled, so it is done there, before
+    // the message loop is told to end.
+    void (*OnEndSession)() = nullptr;
 
     // The hint display (on by default).
     bool ShowHint = true;

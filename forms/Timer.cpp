@@ -32,7 +32,8 @@ void TTimer::SetInterval(unsigned interval) {
     Stop();
     if (interval == 0)
         return;
-    if (!os::Current().SetTimer(Handle(), TimerId, interval))
+    // Without its window (refused at construction) a timer would look armed and never tick.
+    if (Handle() == nullptr || !os::Current().SetTimer(Handle(), TimerId, interval))
         throw rtl::EOutOfResources("タイマーを取得できません");
     running_ = true;
 }

@@ -16,7 +16,8 @@ public:
     unsigned Interval() const { return interval_; }
     // A value equal to the current one does nothing. Any other stops a running timer and, when
     // not 0, starts a new one whose first tick comes one full interval later. Throws
-    // EOutOfResources when the system cannot provide the timer; the new interval is kept.
+    // EOutOfResources when the system cannot provide the timer or its window; the new interval is
+    // kept.
     void SetInterval(unsigned interval);
     bool Running() const { return running_; }
     // The hidden window the ticks arrive at.

@@ -55,7 +55,8 @@ private:
 // The process's standard output stream.
 TStdOutput& Output();
 
-// Called once when the program ends normally, after the message loop has returned.
+// Called when the program ends normally: when the session ends, and after the message loop has
+// returned. A second call writes only what was written after the first.
 void CloseStandardOutput();
 
 } // namespace rtl

@@ -1,5 +1,7 @@
 #include "support/FormFixture.h"
 
+#include "rtl/StdOutput.h"
+
 #include <vector>
 
 void TFormFixture::SetUp() {
@@ -8,6 +10,7 @@ void TFormFixture::SetUp() {
     rtl::ReadFormatSettings();
     application_ = std::make_unique<forms::TApplication>();
     application_->OnSettingsChange = rtl::RefreshFormatSettings;
+    application_->OnEndSession = rtl::CloseStandardOutput;
     application_->SetTitle("Quorvandel");
     application_->CreateForm(Unit1::Form1);
     ::ShowWindow(application_->Handle(), SW_SHOWNOACTIVATE);
