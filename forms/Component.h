@@ -4,13 +4,27 @@
 
 #include "Window.h"
 
-#include <functional>
 #include <string>
 
 namespace forms {
 
-// An event handler; it receives the component that raised the event, or none.
-using TNotifyEvent = std::function<void(TObject* sender)>;
+// An event handler: a method of an object, called with the component that raised the event, or
+// none. Empty until bound.
+class TNotifyEvent {
+public:
+    TNotifyEvent() = default;
+    template <class T>
+    TNotifyEvent(T* object, void (T::*method)(TObject* sender))
+        : object_(object), method_(static_cast<TMethod>(method)) {}
+
+    explicit operator bool() const { return object_ != nullptr; }
+    void operator()(TObject* sender) const { (object_->*method_)(sender); }
+
+private:
+    using TMethod = void (TObject::*)(TObject* sender);
+    TObject* object_ = nullptr;
+    TMethod method_ = nullptr;
+};
 
 class TComponent : public TWindow {
 public:

@@ -56,7 +56,7 @@ void TForm1::BindField(std::string_view name, forms::TComponent& component) {
 forms::TNotifyEvent TForm1::FindMethod(std::string_view name) {
     for (const auto& [methodName, method] : methods)
         if (name == methodName)
-            return [this, method](TObject* sender) { (this->*method)(sender); };
+            return {this, method};
     return TForm::FindMethod(name);
 }
 

@@ -75,8 +75,12 @@ TEST_F(TFocusTest, ActivationFocusesTheFirstEnabledControlWhenNoneHasTheFocus) {
 }
 
 TEST_F(TFocusTest, EnterAndEscPressNothingWhileSpacePressesTheFocusedButton) {
-    int clicks = 0;
-    Form().Button1->OnClick = [&clicks](forms::TObject*) { ++clicks; };
+    struct TClickCounter : forms::TObject {
+        int Clicks = 0;
+        void Count(forms::TObject*) { ++Clicks; }
+    } counter;
+    const int& clicks = counter.Clicks;
+    Form().Button1->OnClick = {&counter, &TClickCounter::Count};
     ::SetFocus(Form().Button1->Handle());
     Pump();
     PressKey(VK_RETURN);

@@ -16,9 +16,10 @@ public:
     TTestForm() : TForm(L"TTestForm") {}
     forms::TNotifyEvent FindMethod(std::string_view name) override {
         if (name == "Ping")
-            return [](forms::TObject*) {};
+            return {this, &TTestForm::Ping};
         return TForm::FindMethod(name);
     }
+    void Ping(forms::TObject*) {}
 };
 
 // The error text of loading `body` as the inside of "object Form1: TTestForm ... end".
