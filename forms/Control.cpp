@@ -103,13 +103,12 @@ void TControl::SetText(const std::string& text) {
         ::SetWindowTextW(Handle(), Wide(text).c_str());
 }
 
-void TControl::SetText(std::u16string_view text) {
-    const std::wstring wide(text.begin(), text.end());
-    if (Handle() != nullptr && wide == WindowText(Handle()))
+void TControl::SetText(const std::wstring& text) {
+    if (Handle() != nullptr && text == WindowText(Handle()))
         return;
-    text_ = Narrow(wide);
+    text_ = Narrow(text);
     if (Handle() != nullptr)
-        ::SetWindowTextW(Handle(), wide.c_str());
+        ::SetWindowTextW(Handle(), text.c_str());
 }
 
 void TControl::SetEnabled(bool enabled) {

@@ -42,9 +42,9 @@ public:
     // The caption or edit text, as Shift-JIS. Setting the text it already has does nothing.
     std::string Text() const;
     void SetText(const std::string& text);
-    // The same for a UTF-16 text, one with characters that Shift-JIS may lack (the region's own);
+    // The same for a wide text, one with characters that Shift-JIS may lack (the region's own);
     // it is kept as Shift-JIS only for a window not yet made.
-    void SetText(std::u16string_view text);
+    void SetText(const std::wstring& text);
 
     bool Enabled() const { return enabled_; }
     // Does nothing when the state does not change. Disabling the control that holds the focus

@@ -62,9 +62,9 @@ public:
     // Clock.
     virtual TSystemTime GetLocalTime() = 0;
 
-    // The user's current regional setting as UTF-16, as the system gives it, without the
-    // terminating NUL, or nothing when it cannot be read.
-    virtual std::optional<std::u16string> GetLocaleInfo(TLocaleItem item) = 0;
+    // The user's current regional setting as wide text (UTF-16 on Windows), as the system gives it,
+    // without the terminating NUL, or nothing when it cannot be read.
+    virtual std::optional<std::wstring> GetLocaleInfoW(TLocaleItem item) = 0;
     // Puts the calling thread's locale back to the user's default, so that reads see a locale
     // the user has switched to since the thread started. On failure the thread keeps its own.
     virtual void SetThreadLocaleToUserDefault() = 0;

@@ -12,27 +12,27 @@ TFormatSettings current;
 
 // Half-width katakana, U+FF61 to U+FF9F, are the one-byte characters of Shift-JIS beyond ASCII,
 // 0xA1 to 0xDF.
-constexpr char16_t FirstHalfWidth = u'\uFF61';
-constexpr char16_t LastHalfWidth = u'\uFF9F';
+constexpr wchar_t FirstHalfWidth = L'\uFF61';
+constexpr wchar_t LastHalfWidth = L'\uFF9F';
 constexpr unsigned char FirstHalfWidthByte = 0xA1;
 
-bool TakesOneShiftJisByte(char16_t c) {
+bool TakesOneShiftJisByte(wchar_t c) {
     return c < 0x80 || (c >= FirstHalfWidth && c <= LastHalfWidth);
 }
 
-std::u16string ReadText(os::TLocaleItem item, const std::u16string& fallBack) {
-    auto text = os::Current().GetLocaleInfo(item);
+std::wstring ReadText(os::TLocaleItem item, const std::wstring& fallBack) {
+    auto text = os::Current().GetLocaleInfoW(item);
     return text ? *std::move(text) : fallBack;
 }
 
 // A flag that cannot be read, or is not a number, counts as 0.
 bool ReadFlag(os::TLocaleItem item) {
-    const auto text = os::Current().GetLocaleInfo(item);
+    const auto text = os::Current().GetLocaleInfoW(item);
     if (!text)
         return false;
     // A number is ASCII; any other character stops it like a letter does.
     std::string ascii;
-    for (const char16_t c : *text)
+    for (const wchar_t c : *text)
         ascii += c < 0x80 ? static_cast<char>(c) : '?';
     int value = 0;
     std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
@@ -43,7 +43,7 @@ bool ReadFlag(os::TLocaleItem item) {
 // one byte there (ASCII or a half-width katakana) is used as it stands; two characters, a
 // character that takes two bytes, or one that Shift-JIS lacks, are replaced like an unreadable
 // separator.
-std::u16string ReadSeparator(const std::u16string& fallBack) {
+std::wstring ReadSeparator(const std::wstring& fallBack) {
     const auto text = ReadText(os::TLocaleItem::TimeSeparator, fallBack);
     if (text.size() > 1 || (text.size() == 1 && !TakesOneShiftJisByte(text[0])))
         return fallBack;
@@ -63,9 +63,9 @@ const TFormatSettings& FormatSettings() {
     return current;
 }
 
-std::string ShiftJisBytes(std::u16string_view text) {
+std::string ShiftJisBytes(std::wstring_view text) {
     std::string bytes;
-    for (const char16_t c : text) {
+    for (const wchar_t c : text) {
         if (!TakesOneShiftJisByte(c))
             bytes += '?';
         else if (c < 0x80)

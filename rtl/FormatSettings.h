@@ -6,14 +6,14 @@
 
 namespace rtl {
 
-// The region's own texts are UTF-16, as the system gives them: they reach the caption with every
-// character they have, whether Shift-JIS has it or not.
+// The region's own texts are wide, as the system's wide functions give them (UTF-16 on Windows):
+// they reach the caption with every character they have, whether Shift-JIS has it or not.
 struct TFormatSettings {
     // One character that takes one Shift-JIS byte (ASCII or a half-width katakana), or empty
     // when the region puts nothing between the fields.
-    std::u16string TimeSeparator = u":";
-    std::u16string TimeAMString = u"am";
-    std::u16string TimePMString = u"pm";
+    std::wstring TimeSeparator = L":";
+    std::wstring TimeAMString = L"am";
+    std::wstring TimePMString = L"pm";
     // The long time pattern, composed from the region's hour flags (see FormatTime.h for its
     // fields).
     std::string LongTimeFormat = "h:mm:ss AMPM";
@@ -24,7 +24,7 @@ const TFormatSettings& FormatSettings();
 
 // The Shift-JIS bytes of a text whose characters take one byte each there, as the time separator
 // and the numbers formatted with it do; a character that does not is "?".
-std::string ShiftJisBytes(std::u16string_view text);
+std::string ShiftJisBytes(std::wstring_view text);
 
 // Reads the settings through the operating system seam, with a fall-back for every item that
 // cannot be read. Called at start-up.

@@ -29,21 +29,21 @@ bool HoldsAmPm(std::string_view pattern) {
 }
 
 // The clock's fields are below 100.
-void AppendNumber(std::u16string& text, unsigned value, bool twoDigits) {
+void AppendNumber(std::wstring& text, unsigned value, bool twoDigits) {
     if (twoDigits || value >= 10)
-        text += static_cast<char16_t>(u'0' + value / 10);
-    text += static_cast<char16_t>(u'0' + value % 10);
+        text += static_cast<wchar_t>(L'0' + value / 10);
+    text += static_cast<wchar_t>(L'0' + value % 10);
 }
 
-// The one formatter: UTF-16, in which the region's texts keep every character.
-std::u16string Format(std::string_view pattern, TDateTime value, const TFormatSettings& settings) {
+// The one formatter: wide, so that the region's texts keep every character.
+std::wstring Format(std::string_view pattern, TDateTime value, const TFormatSettings& settings) {
     const TTimeOfDay time = DecodeTime(value);
     const bool clock12 = HoldsAmPm(pattern);
     unsigned hour = time.Hour;
     if (clock12)
         hour = hour % 12 == 0 ? 12 : hour % 12;
 
-    std::u16string text;
+    std::wstring text;
     std::size_t i = 0;
     while (i < pattern.size()) {
         if (StartsWithAmPm(pattern.substr(i))) {
@@ -65,7 +65,7 @@ std::u16string Format(std::string_view pattern, TDateTime value, const TFormatSe
         if (pattern[i] == ':')
             text += settings.TimeSeparator;
         else
-            text += static_cast<char16_t>(pattern[i]);
+            text += static_cast<wchar_t>(pattern[i]);
         ++i;
     }
     return text;
@@ -78,7 +78,7 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value,
     return ShiftJisBytes(Format(pattern, value, settings));
 }
 
-std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings) {
+std::wstring FormatLongTime(TDateTime value, const TFormatSettings& settings) {
     return Format(settings.LongTimeFormat, value, settings);
 }
 

@@ -9,8 +9,8 @@
 
 namespace rtl {
 
-// The time of day in the region's long time format, as UTF-16 for showing.
-std::u16string FormatLongTime(TDateTime value, const TFormatSettings& settings = FormatSettings());
+// The time of day in the region's long time format, as wide text for showing.
+std::wstring FormatLongTime(TDateTime value, const TFormatSettings& settings = FormatSettings());
 
 // Formats the time of day of `value` by `pattern`, whose fields are, in either case of letters:
 //   h, hh   the hour; two digits for "hh"; on the 12-hour clock when the pattern holds AMPM

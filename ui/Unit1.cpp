@@ -59,8 +59,8 @@ void TForm1::Button2Click(TObject*) {
 }
 
 void TForm1::Timer1Timer(TObject*) {
-    // The region's designators may have no Shift-JIS form: the caption takes them as UTF-16.
-    SetText(u"-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
+    // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
+    SetText(L"-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
     Sample();
     if (TimeMatches(TargetTime, NowTime)) {
         SetText("ShutDownします。");

@@ -1,8 +1,6 @@
 #include "Win32Os.h"
 
 #include <windows.h>
-// The seam's own name, not the system's A/W macro.
-#undef GetLocaleInfo
 
 #include <cstddef>
 #include <limits>
@@ -16,8 +14,6 @@ static_assert(offsetof(TTokenPrivileges, Privileges) == offsetof(TOKEN_PRIVILEGE
 static_assert(offsetof(TLuidAndAttributes, Attributes) ==
               offsetof(LUID_AND_ATTRIBUTES, Attributes));
 static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
-// The system's wide texts are UTF-16, and are read straight into the seam's.
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
@@ -26,14 +22,14 @@ TSystemTime TWin32Os::GetLocalTime() {
             st.wHour, st.wMinute, st.wSecond,    st.wMilliseconds};
 }
 
-std::optional<std::u16string> TWin32Os::GetLocaleInfo(TLocaleItem item) {
+std::optional<std::wstring> TWin32Os::GetLocaleInfoW(TLocaleItem item) {
     const LCID locale = ::GetThreadLocale();
     const auto type = static_cast<LCTYPE>(item);
     const int units = ::GetLocaleInfoW(locale, type, nullptr, 0);
     if (units <= 0)
         return std::nullopt;
-    std::u16string text(static_cast<std::size_t>(units), u'\0');
-    if (::GetLocaleInfoW(locale, type, reinterpret_cast<wchar_t*>(text.data()), units) <= 0)
+    std::wstring text(static_cast<std::size_t>(units), L'\0');
+    if (::GetLocaleInfoW(locale, type, text.data(), units) <= 0)
         return std::nullopt;
     text.resize(static_cast<std::size_t>(units - 1));
     return text;

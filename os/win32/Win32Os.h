@@ -8,7 +8,7 @@ namespace os {
 class TWin32Os final : public TOs {
 public:
     TSystemTime GetLocalTime() override;
-    std::optional<std::u16string> GetLocaleInfo(TLocaleItem item) override;
+    std::optional<std::wstring> GetLocaleInfoW(TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
     THandle GetStdOutput() override;
     void SetStdOutput(THandle handle) override;

@@ -20,7 +20,7 @@ os::TSystemTime TFakeOs::GetLocalTime() {
     return Now;
 }
 
-std::optional<std::u16string> TFakeOs::GetLocaleInfo(os::TLocaleItem item) {
+std::optional<std::wstring> TFakeOs::GetLocaleInfoW(os::TLocaleItem item) {
     const auto found = Locale.find(item);
     if (found == Locale.end())
         return std::nullopt;

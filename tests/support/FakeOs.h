@@ -19,7 +19,7 @@ public:
     os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
 
     // Regional settings; an item missing from the map cannot be read.
-    std::map<os::TLocaleItem, std::u16string> Locale;
+    std::map<os::TLocaleItem, std::wstring> Locale;
 
     // Standard output: the process's handle (the one it started with until SetStdOutput), its
     // type, and what each write does.
@@ -47,7 +47,7 @@ public:
     std::uint32_t LastError = 0;
 
     os::TSystemTime GetLocalTime() override;
-    std::optional<std::u16string> GetLocaleInfo(os::TLocaleItem item) override;
+    std::optional<std::wstring> GetLocaleInfoW(os::TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
     os::THandle GetStdOutput() override;
     void SetStdOutput(os::THandle handle) override;

@@ -28,9 +28,9 @@ void TFormFixture::TearDown() {
 }
 
 void TFormFixture::UseTwentyFourHourClock() {
-    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u":";
-    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = u"1";
-    fakeOs.Locale[os::TLocaleItem::LeadingZero] = u"0";
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = L":";
+    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = L"1";
+    fakeOs.Locale[os::TLocaleItem::LeadingZero] = L"0";
 }
 
 void TFormFixture::Pump() {

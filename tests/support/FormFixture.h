@@ -3,9 +3,9 @@
 // system's input queue, as a person's would.
 #pragma once
 
-#include "support/FakeOs.h"
 #include "forms/Application.h"
 #include "rtl/FormatSettings.h"
+#include "support/FakeOs.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>

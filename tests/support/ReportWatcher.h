@@ -2,8 +2,8 @@
 // while it is up and then close it.
 #pragma once
 
-#include "support/FormFixture.h"
 #include "forms/ErrorReport.h"
+#include "support/FormFixture.h"
 
 #include <algorithm>
 #include <functional>

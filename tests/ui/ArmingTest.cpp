@@ -72,7 +72,7 @@ TEST_F(TArmingTest, CreationPresetsThePickersFromTheClockAndStartsIdle) {
 class TArmingWithoutSeparator : public TArmingTest {
     void BeforeCreate() override {
         TArmingTest::BeforeCreate();
-        fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u"";
+        fakeOs.Locale[os::TLocaleItem::TimeSeparator] = L"";
     }
 };
 

@@ -1,7 +1,7 @@
 // The shutdown handler in the real main window: Button1's caption, whatever the run's outcome.
-#include "support/FormFixture.h"
 #include "rtl/InOutError.h"
 #include "rtl/StdOutput.h"
+#include "support/FormFixture.h"
 
 namespace {
 

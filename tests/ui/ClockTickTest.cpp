@@ -84,7 +84,7 @@ TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
 TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
     Arm("07", "45");
     TickAt(15, 7, 44, 58);
-    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = u".";
+    fakeOs.Locale[os::TLocaleItem::TimeSeparator] = L".";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
     TickAt(15, 7, 44, 59);
     EXPECT_EQ(Caption(), "-Quorvandel-7.44.59");
@@ -121,14 +121,14 @@ private:
 };
 
 TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce) {
-    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = u"0";
-    fakeOs.Locale[os::TLocaleItem::AmDesignator] = u"ص";
-    fakeOs.Locale[os::TLocaleItem::PmDesignator] = u"م";
+    fakeOs.Locale[os::TLocaleItem::TimeFormatFlag] = L"0";
+    fakeOs.Locale[os::TLocaleItem::AmDesignator] = L"ص";
+    fakeOs.Locale[os::TLocaleItem::PmDesignator] = L"م";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
     Arm("07", "45");
     const TSetTextCounter setTexts(Form().Handle());
-    // UTF-16 literals, outside the checks: their text would go into Shift-JIS messages.
-    const std::u16string evening = u"-Quorvandel-9:05:07 م", morning = u"-Quorvandel-9:05:08 ص";
+    // Wide literals, outside the checks: their text would go into Shift-JIS messages.
+    const std::wstring evening = L"-Quorvandel-9:05:07 م", morning = L"-Quorvandel-9:05:08 ص";
     TickAt(15, 21, 5, 7);
     EXPECT_EQ(WindowText(Form().Handle()), std::wstring(evening.begin(), evening.end()));
     // The same caption again is not sent again.

@@ -71,7 +71,7 @@ const TMatchCase matchCases[] = {
 };
 
 // The clock's own fields, whatever the region does with the time separator.
-class ClockRules : public ::testing::TestWithParam<const char16_t*> {
+class ClockRules : public ::testing::TestWithParam<const wchar_t*> {
 protected:
     ClockRules() {
         fake.Locale[os::TLocaleItem::TimeSeparator] = GetParam();
@@ -103,6 +103,6 @@ TEST_P(ClockRules, PresetsAreTheClocksHourAndMinute) {
     EXPECT_EQ(Unit1::ClockHourMinute(At({0, 0, 0, 0})), "00:00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, ClockRules, ::testing::Values(u":", u".", u""));
+INSTANTIATE_TEST_SUITE_P(Separators, ClockRules, ::testing::Values(L":", L".", L""));
 
 } // namespace
