@@ -96,11 +96,8 @@ bool TApplication::PreTranslate(MSG& message) {
     hints_.Observe(message);
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
         (::GetKeyState(VK_CONTROL) & 0x8000) == 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0) {
-        TControl* control = TControl::FromHandle(message.hwnd);
-        TControl* top = control;
-        while (top != nullptr && top->Parent() != nullptr)
-            top = top->Parent();
-        if (auto* form = dynamic_cast<TForm*>(top)) {
+        const TControl* control = TControl::FromHandle(message.hwnd);
+        if (TForm* form = control != nullptr ? control->OwnerForm() : nullptr) {
             form->SelectNext((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
             return true;
         }

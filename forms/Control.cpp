@@ -56,8 +56,9 @@ void TControl::CreateHandle() {
 
 TControl* TControl::FromHandle(HWND window) {
     for (; window != nullptr; window = ::GetParent(window))
-        if (auto* control = dynamic_cast<TControl*>(TWindow::FromHandle(window)))
-            return control;
+        if (TWindow* object = TWindow::FromHandle(window))
+            if (TControl* control = object->AsControl())
+                return control;
     return nullptr;
 }
 
@@ -184,11 +185,11 @@ void TControl::ApplyFont() {
     ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
-TForm* TControl::OwnerForm() {
-    TControl* top = this;
+TForm* TControl::OwnerForm() const {
+    const TControl* top = this;
     while (top->parent_ != nullptr)
         top = top->parent_;
-    return dynamic_cast<TForm*>(top);
+    return top->asForm_;
 }
 
 LRESULT TPaintedControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

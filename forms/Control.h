@@ -18,6 +18,8 @@ class TForm;
 
 class TControl : public TComponent {
 public:
+    TControl() { asControl_ = this; }
+
     // Parent chain.
     TControl* Parent() const { return parent_; }
     void SetParent(TControl* parent);
@@ -38,6 +40,12 @@ public:
     void SetBounds(int left, int top, int width, int height);
     // Scales position, size and an own font by m/d, for a screen other than the design's.
     virtual void ScaleBy(int m, int d);
+
+    enum TAlign { alNone, alClient };
+    // alClient: the control fills its parent's client area and follows its resizing (a form
+    // definition offers it for a panel).
+    void SetAlign(TAlign align) { fillsParent_ = align == alClient; }
+    bool FillsParent() const { return fillsParent_; }
 
     // The caption or edit text, as Shift-JIS. Setting the text it already has does nothing.
     std::string Text() const;
@@ -67,6 +75,8 @@ public:
     virtual bool TabStop() const { return false; }
     // Whether Tab may move the focus here now.
     bool CanFocus() const;
+    // The form at the top of the parent chain, or none when the chain's top is not a form.
+    TForm* OwnerForm() const;
 
     // The font in force: the control's own, or its parent's while ParentFont is set.
     const TFont& Font() const;
@@ -93,8 +103,6 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A notification (WM_COMMAND code) sent about this control's window.
     virtual void Notify(WORD) {}
-    // The form that holds this control, or the control itself when it is a form.
-    TForm* OwnerForm();
     // Fills the area with the button face.
     void PaintBackground(HDC dc, const RECT& area) const;
     // The text as given before the window existed.
@@ -102,6 +110,8 @@ protected:
 
     TFont ownFont_;
     bool parentFont_ = true;
+    // The control itself when it is a form; the form sets it.
+    TForm* asForm_ = nullptr;
 
 private:
     virtual HWND ParentWindow() const;
@@ -115,6 +125,7 @@ private:
     bool visible_ = true;
     bool showHint_ = false;
     bool parentShowHint_ = true;
+    bool fillsParent_ = false;
     int tabOrder_ = -1;
     TGdiFont gdiFont_;
 };

@@ -2,13 +2,14 @@
 
 #include "Application.h"
 #include "Handles.h"
-#include "Panel.h"
 
 #include <algorithm>
 
 namespace forms {
 
-TForm::TForm(std::wstring className) : className_(std::move(className)) {}
+TForm::TForm(std::wstring className) : className_(std::move(className)) {
+    asForm_ = this;
+}
 
 // The components go first, while the form's window still exists as their parent.
 TForm::~TForm() {
@@ -16,7 +17,7 @@ TForm::~TForm() {
         components_.pop_back();
 }
 
-void TForm::BindField(std::string_view, TComponent&) {}
+void TForm::BindField(std::string_view, std::string_view, TComponent&) {}
 
 TNotifyEvent TForm::FindMethod(std::string_view) {
     return {};
@@ -123,8 +124,8 @@ void TForm::AlignChildren() {
     RECT client;
     ::GetClientRect(Handle(), &client);
     for (TControl* child : Children())
-        if (auto* panel = dynamic_cast<TPanel*>(child); panel && panel->FillsParent())
-            panel->SetBounds(0, 0, client.right, client.bottom);
+        if (child->FillsParent())
+            child->SetBounds(0, 0, client.right, client.bottom);
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,7 +21,9 @@ public:
     const std::wstring& ClassName() const { return className_; }
 
     // What the form publishes to the loader; an unknown handler name finds an empty event.
-    virtual void BindField(std::string_view name, TComponent& component);
+    // `component` was created as the class the definition names, `className`.
+    virtual void BindField(std::string_view name, std::string_view className,
+                           TComponent& component);
     virtual TNotifyEvent FindMethod(std::string_view name);
     // Takes ownership of a component the loader created.
     TComponent& Adopt(std::unique_ptr<TComponent> component);

@@ -31,11 +31,11 @@ void LoadChildren(const TObjectDefinition& definition, TControl* parent, TForm& 
         const TClassEntry& entry = FindClass(child.ClassName);
         TComponent& component = form.Adopt(entry.Create());
         component.Name = child.Name;
-        auto* control = dynamic_cast<TControl*>(&component);
+        TControl* control = component.AsControl();
         if (control != nullptr)
             control->SetParent(parent);
         SetProperties(component, entry.Properties, child, form);
-        form.BindField(child.Name, component);
+        form.BindField(child.Name, child.ClassName, component);
         LoadChildren(child, control != nullptr ? control : parent, form);
     }
 }

@@ -55,7 +55,7 @@ const TNamedValue charsets[] = {
     {"ANSI_CHARSET", ANSI_CHARSET},
 };
 const TNamedValue positions[] = {{"poScreenCenter", 1}, {"poDesigned", 0}};
-const TNamedValue alignments[] = {{"alClient", TPanel::alClient}, {"alNone", TPanel::alNone}};
+const TNamedValue alignments[] = {{"alClient", TControl::alClient}, {"alNone", TControl::alNone}};
 
 bool BooleanValue(const TValue& value) {
     return NamedValue(value, booleans, "True or False was expected, not ") != 0;
@@ -156,8 +156,8 @@ const TPropertyEntry formProperties[] = {
 const TPropertyEntry panelProperties[] = {
     {"Align",
      [](TComponent& c, const TValue& v, TForm&) {
-         As<TPanel>(c).SetAlign(
-             static_cast<TPanel::TAlign>(NamedValue(v, alignments, "unsupported alignment ")));
+         As<TControl>(c).SetAlign(
+             static_cast<TControl::TAlign>(NamedValue(v, alignments, "unsupported alignment ")));
      }},
     {"BevelOuter", [](TComponent&, const TValue& v,
                       TForm&) { Require(v, "bvRaised", "only a raised bevel is supported"); }},

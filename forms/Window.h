@@ -31,6 +31,8 @@ struct TWindowClass {
 // Registers the class unless it exists; returns its name.
 const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);
 
+class TControl;
+
 // The root of the library's classes.
 class TObject {
 public:
@@ -47,6 +49,9 @@ public:
     HWND Handle() const { return window_; }
     // The object whose messages `window` brings, or none.
     static TWindow* FromHandle(HWND window);
+    // The object as a control, or none when it is not one (the application's window, a
+    // timer's, a combo box's edit field).
+    TControl* AsControl() const { return asControl_; }
 
 protected:
     // Creates and owns the window. For a registered class of ours messages reach HandleMessage
@@ -61,6 +66,9 @@ protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The window class's own handling.
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The object itself when it is a control; the control sets it.
+    TControl* asControl_ = nullptr;
 
 private:
     friend const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);

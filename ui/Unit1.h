@@ -35,7 +35,8 @@ public:
     void Button3Click(TObject* Sender);
     void Button2Click(TObject* Sender);
 
-    void BindField(std::string_view name, forms::TComponent& component) override;
+    void BindField(std::string_view name, std::string_view className,
+                   forms::TComponent& component) override;
     forms::TNotifyEvent FindMethod(std::string_view name) override;
 };
 

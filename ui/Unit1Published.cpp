@@ -14,15 +14,31 @@ template <class TField> struct TFieldEntry {
     TField* TForm1::*Field;
 };
 
+// A component the definition created: its name and the class it was created as.
+struct TCreated {
+    std::string_view Name;
+    std::string_view ClassName;
+    forms::TComponent& Component;
+};
+
+// Whether the component is the field `fieldName`, of class `fieldClass`; a component of another
+// class under the field's name is refused.
+bool IsField(const TCreated& created, const char* fieldName, const char* fieldClass) {
+    if (created.Name != fieldName)
+        return false;
+    if (created.ClassName != fieldClass)
+        throw forms::EFormDefinitionError(std::string(created.Name) + " is of the wrong class");
+    return true;
+}
+
+// Binds the component to the field of its name among `entries`, the fields of class
+// `fieldClass`; false when none has the name.
 template <class TField, std::size_t N>
-bool Bind(TForm1& form, const TFieldEntry<TField> (&entries)[N], std::string_view name,
-          forms::TComponent& component) {
+bool Bind(TForm1& form, const char* fieldClass, const TFieldEntry<TField> (&entries)[N],
+          const TCreated& created) {
     for (const auto& entry : entries) {
-        if (name == entry.Name) {
-            auto* typed = dynamic_cast<TField*>(&component);
-            if (typed == nullptr)
-                throw forms::EFormDefinitionError(std::string(name) + " is of the wrong class");
-            form.*entry.Field = typed;
+        if (IsField(created, entry.Name, fieldClass)) {
+            form.*entry.Field = static_cast<TField*>(&created.Component);
             return true;
         }
     }
@@ -47,10 +63,13 @@ const std::pair<const char*, void (TForm1::*)(TObject*)> methods[] = {
 
 } // namespace
 
-void TForm1::BindField(std::string_view name, forms::TComponent& component) {
-    Bind(*this, panels, name, component) || Bind(*this, timers, name, component) ||
-        Bind(*this, groupBoxes, name, component) || Bind(*this, comboBoxes, name, component) ||
-        Bind(*this, labels, name, component) || Bind(*this, buttons, name, component);
+void TForm1::BindField(std::string_view name, std::string_view className,
+                       forms::TComponent& component) {
+    const TCreated created{name, className, component};
+    Bind(*this, "TPanel", panels, created) || Bind(*this, "TTimer", timers, created) ||
+        Bind(*this, "TGroupBox", groupBoxes, created) ||
+        Bind(*this, "TComboBox", comboBoxes, created) || Bind(*this, "TLabel", labels, created) ||
+        Bind(*this, "TButton", buttons, created);
 }
 
 forms::TNotifyEvent TForm1::FindMethod(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 #include "forms/FormDefinition.h"
 #include "forms/Loader.h"
+#include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,34 @@ TEST(TLoaderErrorTest, RefusesEachFaultWithItsMessage) {
     };
     for (const TCase& c : cases)
         EXPECT_EQ(LoadError(c.body), c.error) << c.body;
+}
+
+// The main window's fields each hold one class: a definition that creates another under a field's
+// name, be it a control or not, is refused; the field's own class binds.
+TEST(TLoaderErrorTest, RefusesAFieldOfAnotherClass) {
+    const forms::TApplication application;
+    struct TCase {
+        const char* child;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {"Panel1: TButton", "Panel1 is of the wrong class"},
+        {"Timer1: TPanel", "Timer1 is of the wrong class"},
+        {"ComboBox2: TLabel", "ComboBox2 is of the wrong class"},
+        {"Label4: TLabel", "(loaded)"},
+    };
+    for (const TCase& c : cases) {
+        Unit1::TForm1 form;
+        std::string error = "(loaded)";
+        try {
+            forms::LoadForm(
+                form, std::string("object Form1: TForm1\n  object ") + c.child + "\n  end\nend\n",
+                96);
+        } catch (const forms::EFormDefinitionError& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error, c.error) << c.child;
+    }
 }
 
 TEST(TLoaderErrorTest, LoadsWhatItKnows) {
