@@ -1,6 +1,7 @@
 // The manifest that Windows reads when it starts the program.
 
-#include "ExeUnderTest.h"
+#include "DataModule.h"
+#include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -57,7 +58,7 @@ protected:
         ASSERT_NE(context_.handle(), INVALID_HANDLE_VALUE)
             << "Windows rejects the manifest, error " << context_.error();
     }
-    TActivationContext context_{exeUnderTest()};
+    TActivationContext context_{win32test::ExeUnderTest()};
 };
 
 std::wstring guidText(const GUID& guid) {

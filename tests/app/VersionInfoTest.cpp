@@ -1,6 +1,7 @@
 // The version information that Explorer's properties page and the task manager show.
 
-#include "ExeUnderTest.h"
+#include "DataModule.h"
+#include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@ class VersionInfo : public testing::Test {
 protected:
     void SetUp() override {
         DWORD ignored = 0;
-        const DWORD size = GetFileVersionInfoSizeW(exeUnderTest().c_str(), &ignored);
+        const DWORD size = GetFileVersionInfoSizeW(win32test::ExeUnderTest().c_str(), &ignored);
         ASSERT_NE(size, 0u) << "no version information, error " << GetLastError();
         block_.resize(size);
-        ASSERT_TRUE(GetFileVersionInfoW(exeUnderTest().c_str(), 0, size, block_.data()));
+        ASSERT_TRUE(GetFileVersionInfoW(win32test::ExeUnderTest().c_str(), 0, size, block_.data()));
     }
 
     // The value at subBlock and its length (bytes, or characters for a string); null if absent.

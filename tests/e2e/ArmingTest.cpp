@@ -18,9 +18,9 @@ protected:
     // Types both pickers; an hour or minute that cannot be typed fails the test.
     void pick(const std::wstring& hour, const std::wstring& minute) {
         ASSERT_TRUE(e2e::typeInto(window_.hour, hour))
-            << "the hour picker shows " << e2e::textOf(window_.hour);
+            << "the hour picker shows " << win32test::WindowText(window_.hour);
         ASSERT_TRUE(e2e::typeInto(window_.minute, minute))
-            << "the minute picker shows " << e2e::textOf(window_.minute);
+            << "the minute picker shows " << win32test::WindowText(window_.minute);
     }
 
     // Found once the form is on screen.
@@ -33,12 +33,12 @@ TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
     pick(hour, L"45");
 
     EXPECT_TRUE(e2e::clickForLook(window_, window_.arm, L"Armed")) << e2e::lookOf(window_);
-    EXPECT_EQ(e2e::textOf(window_.hour), hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+    EXPECT_EQ(win32test::WindowText(window_.hour), hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), L"45");
 
     EXPECT_TRUE(e2e::clickForLook(window_, window_.cancel, L"Idle")) << e2e::lookOf(window_);
-    EXPECT_EQ(e2e::textOf(window_.hour), hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+    EXPECT_EQ(win32test::WindowText(window_.hour), hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), L"45");
 }
 
 struct TRefusedValue {
@@ -62,27 +62,27 @@ class RefusedValueTest : public ArmingTest, public testing::WithParamInterface<T
 TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
     pick(GetParam().hour, GetParam().minute);
     HWND box = nullptr;
-    ASSERT_TRUE(e2e::retryUntil([&] { e2e::click(window_.arm); },
+    ASSERT_TRUE(e2e::retryUntil([&] { win32test::Click(window_.arm); },
                                 [&] {
-                                    box = e2e::findWindow(process_->id(), L"#32770");
+                                    box = win32test::FindTopLevel(process_->Id(), L"#32770");
                                     return box != nullptr && IsWindowVisible(box);
                                 }))
         << "no error report appeared";
-    EXPECT_EQ(e2e::textOf(box), L"Quorvandel");
+    EXPECT_EQ(win32test::WindowText(box), L"Quorvandel");
     EXPECT_EQ(GetWindow(box, GW_OWNER), application_);
-    EXPECT_NE(e2e::findChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
+    EXPECT_NE(win32test::FindChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
     EXPECT_EQ(e2e::lookOf(window_), L"Idle");
 
     EXPECT_TRUE(e2e::retryUntil(
         [&] {
             e2e::bringToForeground(box);
-            e2e::pressChord({VK_RETURN});
+            win32test::PressChord({VK_RETURN});
         },
         [&] { return !IsWindow(box); }))
         << "the report stayed up";
     EXPECT_EQ(e2e::lookOf(window_), L"Idle");
-    EXPECT_EQ(e2e::textOf(window_.hour), GetParam().hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), GetParam().minute);
+    EXPECT_EQ(win32test::WindowText(window_.hour), GetParam().hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), GetParam().minute);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, testing::ValuesIn(kRefusedValues),

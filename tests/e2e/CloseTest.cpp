@@ -17,7 +17,7 @@ const TCloseWay kCloseWays[] = {
     {"AltF4",
      [](HWND form, HWND) {
          ASSERT_TRUE(e2e::bringToForeground(form));
-         e2e::pressChord({VK_MENU, VK_F4});
+         win32test::PressChord({VK_MENU, VK_F4});
      }},
     {"TaskbarClose",
      [](HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
@@ -27,7 +27,7 @@ class CloseTest : public QuorvandelTest, public testing::WithParamInterface<TClo
 
 TEST_P(CloseTest, EndsTheProgramWithExitCodeZero) {
     GetParam().close(form_, application_);
-    EXPECT_EQ(process_->waitForExit(), 0u);
+    EXPECT_EQ(process_->WaitForExit(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(kCloseWays),

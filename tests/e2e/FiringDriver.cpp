@@ -45,16 +45,16 @@ public:
     bool open() const { return file_.get() != INVALID_HANDLE_VALUE; }
 
 private:
-    e2e::THandle file_;
+    win32test::THandle file_;
 };
 
 // Records each distinct caption that the ticks bring to FORM as "tick" lines until it has seen
 // COUNT of them.
 bool watchTicks(TReport& report, HWND form, std::size_t count) {
     std::set<std::wstring> seen;
-    const std::wstring before = e2e::textOf(form);
-    return e2e::waitUntil([&] {
-        const std::wstring caption = e2e::textOf(form);
+    const std::wstring before = win32test::WindowText(form);
+    return win32test::WaitUntil([&] {
+        const std::wstring caption = win32test::WindowText(form);
         if (caption != before && seen.insert(caption).second) {
             report.line(L"tick " + caption);
         }
@@ -74,7 +74,8 @@ bool armNow(TReport& report, const e2e::TMainWindow& window) {
             !e2e::clickForLook(window, window.arm, L"Armed")) {
             return false;
         }
-        if (e2e::waitUntil([&] { return e2e::textOf(window.form) == announcement; }, QuietMs)) {
+        if (win32test::WaitUntil([&] { return win32test::WindowText(window.form) == announcement; },
+                                 QuietMs)) {
             report.line(L"fired " + announcement);
             return true;
         }
@@ -87,8 +88,8 @@ bool armNow(TReport& report, const e2e::TMainWindow& window) {
 
 int fail(TReport& report, const std::wstring& what) {
     const HWND foreground = GetForegroundWindow();
-    report.line(L"failed " + what + L" (the foreground window: " + e2e::classOf(foreground) +
-                L" \"" + e2e::textOf(foreground) + L"\")");
+    report.line(L"failed " + what + L" (the foreground window: " + win32test::ClassOf(foreground) +
+                L" \"" + win32test::WindowText(foreground) + L"\")");
     return StepFailed;
 }
 
@@ -103,8 +104,8 @@ int wmain(int argc, wchar_t** argv) {
         return StepFailed;
     }
     HWND form = nullptr;
-    if (!e2e::waitUntil([&] {
-            form = e2e::findWindow(0, L"TForm1");
+    if (!win32test::WaitUntil([&] {
+            form = win32test::FindTopLevel(0, L"TForm1");
             return form != nullptr && IsWindowVisible(form);
         })) {
         return fail(report, L"the main form did not appear");
@@ -115,12 +116,13 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     if (!e2e::typeInto(window.hour, e2e::hourNotNow())) {
-        return fail(report,
-                    L"typing the hour " + e2e::hourNotNow() + L": " + e2e::textOf(window.hour));
+        return fail(report, L"typing the hour " + e2e::hourNotNow() + L": " +
+                                win32test::WindowText(window.hour));
     }
     if (!e2e::typeInto(window.minute, L"30") || !e2e::clickForLook(window, window.arm, L"Armed")) {
-        return fail(report, L"arming a time that is not now: " + e2e::textOf(window.hour) + L" " +
-                                e2e::textOf(window.minute));
+        return fail(report, L"arming a time that is not now: " +
+                                win32test::WindowText(window.hour) + L" " +
+                                win32test::WindowText(window.minute));
     }
     if (!watchTicks(report, form, TicksToSee)) {
         return fail(report, L"the caption did not tick");
@@ -129,16 +131,16 @@ int wmain(int argc, wchar_t** argv) {
     if (!e2e::clickForLook(window, window.cancel, L"Idle")) {
         return fail(report, L"cancelling");
     }
-    const std::wstring cancelled = e2e::textOf(form);
+    const std::wstring cancelled = win32test::WindowText(form);
     report.line(L"cancelled " + cancelled);
-    if (e2e::waitUntil([&] { return e2e::textOf(form) != cancelled; }, QuietMs)) {
-        report.line(L"changed " + e2e::textOf(form));
+    if (win32test::WaitUntil([&] { return win32test::WindowText(form) != cancelled; }, QuietMs)) {
+        report.line(L"changed " + win32test::WindowText(form));
     }
 
     if (!armNow(report, window)) {
         return fail(report, L"arming the current minute did not announce the shutdown");
     }
     // The shutdown ends this driver with the rest of the session.
-    WaitForSingleObject(GetCurrentProcess(), e2e::kPatienceMs);
+    WaitForSingleObject(GetCurrentProcess(), win32test::PatienceMs);
     return NotEnded;
 }

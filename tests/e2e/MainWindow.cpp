@@ -5,25 +5,14 @@
 
 namespace e2e {
 
-namespace {
-
-BOOL CALLBACK collectPicker(HWND window, LPARAM parameter) {
-    if (classOf(window) == L"ComboBox") {
-        reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(window);
-    }
-    return TRUE;
-}
-
-} // namespace
-
 TMainWindow::TMainWindow(HWND form)
-    : form(form), hour(nullptr), minute(nullptr), arm(findChild(form, L"Button", L"時刻セット")),
-      cancel(findChild(form, L"Button", L"セット解除")) {
+    : form(form), hour(nullptr), minute(nullptr),
+      arm(win32test::FindChild(form, L"Button", L"時刻セット")),
+      cancel(win32test::FindChild(form, L"Button", L"セット解除")) {
     // The hour picker stands left of the minute picker.
-    std::vector<HWND> pickers;
-    EnumChildWindows(form, collectPicker, reinterpret_cast<LPARAM>(&pickers));
+    std::vector<HWND> pickers = win32test::Descendants(form, L"ComboBox");
     std::sort(pickers.begin(), pickers.end(),
-              [](HWND a, HWND b) { return rectOf(a).left < rectOf(b).left; });
+              [](HWND a, HWND b) { return win32test::RectOf(a).left < win32test::RectOf(b).left; });
     if (pickers.size() == 2) {
         hour = pickers[0];
         minute = pickers[1];
@@ -40,16 +29,16 @@ bool typeInto(HWND picker, const std::wstring& text) {
     return edit && retryUntil(
                        [&] {
                            bringToForeground(form);
-                           click(edit);
-                           pressChord({VK_HOME});
-                           pressChord({VK_SHIFT, VK_END});
+                           win32test::Click(edit);
+                           win32test::PressChord({VK_HOME});
+                           win32test::PressChord({VK_SHIFT, VK_END});
                            if (text.empty()) {
-                               pressChord({VK_DELETE});
+                               win32test::PressChord({VK_DELETE});
                            } else {
-                               typeText(text);
+                               win32test::TypeText(text);
                            }
                        },
-                       [&] { return textOf(picker) == text; });
+                       [&] { return win32test::WindowText(picker) == text; });
 }
 
 std::wstring lookOf(const TMainWindow& window) {
@@ -68,7 +57,7 @@ std::wstring lookOf(const TMainWindow& window) {
 }
 
 bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
-    return retryUntil([&] { click(button); }, [&] { return lookOf(window) == look; });
+    return retryUntil([&] { win32test::Click(button); }, [&] { return lookOf(window) == look; });
 }
 
 std::wstring twoDigits(int value) {

@@ -43,12 +43,13 @@ const TStartRequest kStartRequests[] = {
 class ShellStartTest : public testing::TestWithParam<TStartRequest> {};
 
 TEST_P(ShellStartTest, OpensTheProgramAsRequested) {
-    const e2e::TProcess process = e2e::TProcess::launch(quorvandelExe(), GetParam().show);
+    const win32test::TProcess process =
+        win32test::TProcess::Start(win32test::ExeUnderTest(), GetParam().show);
     HWND form = nullptr;
     HWND application = nullptr;
-    ASSERT_TRUE(e2e::waitUntil([&] {
-        form = e2e::findWindow(process.id(), L"TForm1");
-        application = e2e::findWindow(process.id(), L"TApplication");
+    ASSERT_TRUE(win32test::WaitUntil([&] {
+        form = win32test::FindTopLevel(process.Id(), L"TForm1");
+        application = win32test::FindTopLevel(process.Id(), L"TApplication");
         return form && application && standingOf(form, application) == GetParam().standing;
     })) << (form && application ? standingOf(form, application) : L"no windows");
 }

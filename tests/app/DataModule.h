@@ -8,9 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-// The built Quorvandel.exe, whose path the test program is given on its command line.
-const std::wstring& exeUnderTest();
-
 // A module mapped as a data file only (nothing of it runs), for reading its resources.
 class TDataModule {
 public:
