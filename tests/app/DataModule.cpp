@@ -14,7 +14,7 @@ TDataModule::~TDataModule() {
     FreeLibrary(module_);
 }
 
-std::span<const std::byte> TDataModule::resource(const wchar_t* type, const wchar_t* name) const {
+std::span<const std::byte> TDataModule::Resource(const wchar_t* type, const wchar_t* name) const {
     HRSRC found = FindResourceW(module_, name, type);
     HGLOBAL loaded = found != nullptr ? LoadResource(module_, found) : nullptr;
     if (loaded == nullptr) {

@@ -12,11 +12,11 @@ void PrintTo(const TCloseWay& way, std::ostream* out) {
     *out << way.name;
 }
 
-const TCloseWay kCloseWays[] = {
+const TCloseWay CloseWays[] = {
     {"CloseBox", [](HWND form, HWND) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"AltF4",
      [](HWND form, HWND) {
-         ASSERT_TRUE(e2e::bringToForeground(form));
+         ASSERT_TRUE(e2e::BringToForeground(form));
          win32test::PressChord({VK_MENU, VK_F4});
      }},
     {"TaskbarClose",
@@ -30,7 +30,7 @@ TEST_P(CloseTest, EndsTheProgramWithExitCodeZero) {
     EXPECT_EQ(process_->WaitForExit(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(kCloseWays),
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseWays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace e2e {
 
-bool retryUntil(const std::function<void()>& action, const std::function<bool()>& condition) {
+bool RetryUntil(const std::function<void()>& action, const std::function<bool()>& condition) {
     const DWORD attemptMs = 3000;
     return win32test::WaitUntil([&] {
         action();
@@ -10,7 +10,7 @@ bool retryUntil(const std::function<void()>& action, const std::function<bool()>
     });
 }
 
-bool bringToForeground(HWND window) {
+bool BringToForeground(HWND window) {
     SetForegroundWindow(window);
     return win32test::WaitUntil([window] { return GetForegroundWindow() == window; });
 }

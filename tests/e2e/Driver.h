@@ -16,9 +16,9 @@ namespace e2e {
 // Does ACTION until CONDITION holds soon after it, within the bound; false if it never does. Wine
 // on a busy machine now and then loses a click or a key, and a person would simply try again:
 // only for actions that do no harm when repeated after they took effect.
-bool retryUntil(const std::function<void()>& action, const std::function<bool()>& condition);
+bool RetryUntil(const std::function<void()>& action, const std::function<bool()>& condition);
 // Brings the window to the foreground, as a person clicking on it would; false if it does not get
 // there within the bound.
-bool bringToForeground(HWND window);
+bool BringToForeground(HWND window);
 
 } // namespace e2e

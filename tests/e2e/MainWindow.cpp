@@ -19,16 +19,16 @@ TMainWindow::TMainWindow(HWND form)
     }
 }
 
-bool TMainWindow::complete() const {
+bool TMainWindow::Complete() const {
     return form && hour && minute && arm && cancel;
 }
 
-bool typeInto(HWND picker, const std::wstring& text) {
+bool TypeInto(HWND picker, const std::wstring& text) {
     const HWND edit = FindWindowExW(picker, nullptr, L"Edit", nullptr);
     const HWND form = GetAncestor(picker, GA_ROOT);
-    return edit && retryUntil(
+    return edit && RetryUntil(
                        [&] {
-                           bringToForeground(form);
+                           BringToForeground(form);
                            win32test::Click(edit);
                            win32test::PressChord({VK_HOME});
                            win32test::PressChord({VK_SHIFT, VK_END});
@@ -41,7 +41,7 @@ bool typeInto(HWND picker, const std::wstring& text) {
                        [&] { return win32test::WindowText(picker) == text; });
 }
 
-std::wstring lookOf(const TMainWindow& window) {
+std::wstring LookOf(const TMainWindow& window) {
     const bool hour = IsWindowEnabled(window.hour);
     const bool minute = IsWindowEnabled(window.minute);
     const bool arm = IsWindowEnabled(window.arm);
@@ -56,18 +56,18 @@ std::wstring lookOf(const TMainWindow& window) {
            std::to_wstring(arm) + L", cancel " + std::to_wstring(cancel);
 }
 
-bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
-    return retryUntil([&] { win32test::Click(button); }, [&] { return lookOf(window) == look; });
+bool ClickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
+    return RetryUntil([&] { win32test::Click(button); }, [&] { return LookOf(window) == look; });
 }
 
-std::wstring twoDigits(int value) {
+std::wstring TwoDigits(int value) {
     return {static_cast<wchar_t>(L'0' + value / 10), static_cast<wchar_t>(L'0' + value % 10)};
 }
 
-std::wstring hourNotNow() {
+std::wstring HourNotNow() {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return twoDigits((now.wHour + 12) % 24);
+    return TwoDigits((now.wHour + 12) % 24);
 }
 
 } // namespace e2e
