@@ -102,7 +102,6 @@ protected:
         failedSteps_ += fakeOs.Writes.size();
         fakeOs.Calls.clear();
         fakeOs.Writes.clear();
-        fakeOs.Closed.clear();
         if (++ticks_ == WarmUpTicks)
             warm_ = CountProcessResources();
     }
