@@ -26,10 +26,16 @@ bool TMainWindow::Complete() const {
 bool TypeInto(HWND picker, const std::wstring& text) {
     const HWND edit = FindWindowExW(picker, nullptr, L"Edit", nullptr);
     const HWND form = GetAncestor(picker, GA_ROOT);
+    // Keys go where the focus is: they wait until the click has put it into the edit field, so
+    // that a click Wine lost cannot send them to the other picker.
+    const DWORD focusMs = 1000;
     return edit && RetryUntil(
                        [&] {
                            BringToForeground(form);
                            win32test::Click(edit);
+                           if (!win32test::WaitUntil(
+                                   [&] { return win32test::FocusOf(edit) == edit; }, focusMs))
+                               return;
                            win32test::PressChord({VK_HOME});
                            win32test::PressChord({VK_SHIFT, VK_END});
                            if (text.empty()) {

@@ -68,6 +68,14 @@ POINT CentreOf(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
 HWND FindTopLevel(DWORD processId, const std::wstring& className) {
     TWindowQuery query{processId, &className, nullptr, nullptr};
     ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&query));

@@ -16,6 +16,8 @@ std::wstring WindowText(HWND window);
 RECT RectOf(HWND window);
 // The centre of the window, in screen coordinates.
 POINT CentreOf(HWND window);
+// The window that has the keyboard focus in the thread of `window`, or nullptr.
+HWND FocusOf(HWND window);
 
 // A top-level window of that class (visible or not) of the process, or of any process when
 // `processId` is 0; nullptr when there is none.
