@@ -3,12 +3,9 @@
 // system's input queue, as a person's would.
 #pragma once
 
-// First: the fake must name the seam's GetLocaleInfo as the seam does, before <windows.h> turns
-// it into its A/W macro.
-#include "support/FakeOs.h"
-
 #include "forms/Application.h"
 #include "rtl/FormatSettings.h"
+#include "support/FakeOs.h"
 #include "support/win32/Input.h"
 #include "support/win32/Wait.h"
 #include "support/win32/Windows.h"
