@@ -7,60 +7,23 @@
 // (or the end) comes on its standard input; whoever drives the probe measures the processor time
 // in between. The program is ended afterwards.
 #include "ProbeWindows.h"
+#include "support/win32/Process.h"
+#include "support/win32/Wait.h"
+#include "support/win32/Windows.h"
 
 #include <windows.h>
 
 #include <psapi.h>
 
 #include <cstdio>
-#include <memory>
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr DWORD PatienceMs = 60000;
 // Once the window is up, the time the program is given to finish painting before it is measured.
 constexpr DWORD SettleMs = 1000;
-
-struct THandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using THandle = std::unique_ptr<void, THandleCloser>;
-
-// The process under measurement, ended with the probe whatever happens.
-class TChild {
-public:
-    TChild(const wchar_t* exe, DWORD& error) {
-        std::wstring commandLine = L"\"" + std::wstring(exe) + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION started{};
-        if (!::CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &started)) {
-            error = ::GetLastError();
-            return;
-        }
-        ::CloseHandle(started.hThread);
-        process_.reset(started.hProcess);
-        id_ = started.dwProcessId;
-    }
-    ~TChild() {
-        if (process_) {
-            ::TerminateProcess(process_.get(), 0);
-            ::WaitForSingleObject(process_.get(), PatienceMs);
-        }
-    }
-    TChild(const TChild&) = delete;
-    TChild& operator=(const TChild&) = delete;
-
-    bool Started() const { return process_ != nullptr; }
-    HANDLE Handle() const { return process_.get(); }
-    DWORD Id() const { return id_; }
-
-private:
-    THandle process_;
-    DWORD id_ = 0;
-};
 
 double Seconds(LONGLONG ticks) {
     LARGE_INTEGER frequency;
@@ -88,21 +51,24 @@ int wmain(int argc, wchar_t** argv) {
     const bool armed = argc > 3 && std::wstring(argv[3]) == L"--armed";
 
     const LONGLONG start = Now();
-    DWORD error = 0;
-    TChild child(argv[1], error);
-    if (!child.Started())
-        return Fail(("cannot start the program, error " + std::to_string(error)).c_str());
+    std::optional<win32test::TProcess> child;
+    try {
+        child.emplace(win32test::TProcess::Start(argv[1]));
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
     HWND window = nullptr;
-    if (!probe::WaitUntil([&] { return (window = probe::VisibleWindow(child.Id(), windowClass)); },
-                          PatienceMs, 1))
+    if (!win32test::WaitUntil(
+            [&] { return (window = probe::VisibleWindow(child->Id(), windowClass)); },
+            win32test::PatienceMs, 1))
         return Fail("the main window did not show");
     const double startupMs = Seconds(Now() - start) * 1000.0;
 
-    ::WaitForInputIdle(child.Handle(), PatienceMs);
+    ::WaitForInputIdle(child->Handle(), win32test::PatienceMs);
     ::Sleep(SettleMs);
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof memory;
-    ::GetProcessMemoryInfo(child.Handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+    ::GetProcessMemoryInfo(child->Handle(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
                            sizeof memory);
     // Wine leaves PrivateUsage at 0 and gives the process's private memory as PagefileUsage, which
     // Windows keeps equal to it.
@@ -115,15 +81,15 @@ int wmain(int argc, wchar_t** argv) {
 
     SYSTEMTIME now;
     ::GetLocalTime(&now);
-    if (!probe::Arm(window, (now.wHour + 2) % 24, now.wMinute, PatienceMs))
+    if (!probe::Arm(window, (now.wHour + 2) % 24, now.wMinute, win32test::PatienceMs))
         return Fail("the program did not arm");
-    const std::wstring armedCaption = probe::Caption(window);
+    const std::wstring armedCaption = win32test::WindowText(window);
     std::printf("armed\n");
     std::fflush(stdout);
     char line[16];
     std::fgets(line, sizeof line, stdin);
     // The clock in the caption has moved on: the program ticked all along.
-    if (probe::Caption(window) == armedCaption)
+    if (win32test::WindowText(window) == armedCaption)
         return Fail("the program stopped ticking");
     return 0;
 }

@@ -1,6 +1,7 @@
 // The icon "MAINICON" that the taskbar button and the main window show.
 
-#include "ExeUnderTest.h"
+#include "DataModule.h"
+#include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,23 +27,23 @@ struct TGroupIconEntry {
 #pragma pack(pop)
 
 TEST(MainIcon, IsOne32x32ImageIn16ColoursStoredAsABitmap) {
-    const TDataModule exe(exeUnderTest());
-    const auto group = exe.resource(RT_GROUP_ICON, L"MAINICON");
+    const TDataModule exe(win32test::ExeUnderTest());
+    const auto group = exe.Resource(RT_GROUP_ICON, L"MAINICON");
     ASSERT_EQ(group.size(), sizeof(TGroupIconHeader) + sizeof(TGroupIconEntry))
         << "the group must hold exactly one image";
-    const auto header = readAt<TGroupIconHeader>(group, 0);
+    const auto header = ReadAt<TGroupIconHeader>(group, 0);
     EXPECT_EQ(header.type, 1);
     ASSERT_EQ(header.count, 1);
-    const auto entry = readAt<TGroupIconEntry>(group, sizeof header);
+    const auto entry = ReadAt<TGroupIconEntry>(group, sizeof header);
     EXPECT_EQ(entry.width, 32);
     EXPECT_EQ(entry.height, 32);
     EXPECT_EQ(entry.colourCount, 16);
     EXPECT_EQ(entry.bitCount, 4);
 
     // The image itself, not only what the group says of it.
-    const auto image = exe.resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
+    const auto image = exe.Resource(RT_ICON, MAKEINTRESOURCEW(entry.id));
     ASSERT_EQ(image.size(), entry.bytesInRes);
-    const auto bitmap = readAt<BITMAPINFOHEADER>(image, 0);
+    const auto bitmap = ReadAt<BITMAPINFOHEADER>(image, 0);
     EXPECT_EQ(bitmap.biSize, sizeof(BITMAPINFOHEADER));
     EXPECT_EQ(bitmap.biWidth, 32);
     EXPECT_EQ(bitmap.biHeight, 2 * 32) << "colour bitmap and mask together";

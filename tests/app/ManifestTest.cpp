@@ -1,6 +1,7 @@
 // The manifest that Windows reads when it starts the program.
 
-#include "ExeUnderTest.h"
+#include "DataModule.h"
+#include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
 #include <objbase.h>
@@ -31,11 +32,11 @@ public:
     TActivationContext(const TActivationContext&) = delete;
     TActivationContext& operator=(const TActivationContext&) = delete;
 
-    HANDLE handle() const { return handle_; }
-    DWORD error() const { return error_; }
+    HANDLE Handle() const { return handle_; }
+    DWORD Error() const { return error_; }
 
     // One kind of information about the context, in a buffer of the size Windows asks for.
-    std::vector<std::byte> query(ULONG infoClass, const void* subInstance = nullptr) const {
+    std::vector<std::byte> Query(ULONG infoClass, const void* subInstance = nullptr) const {
         SIZE_T needed = 0;
         QueryActCtxW(0, handle_, const_cast<void*>(subInstance), infoClass, nullptr, 0, &needed);
         std::vector<std::byte> buffer(needed);
@@ -54,26 +55,26 @@ private:
 class Manifest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_NE(context_.handle(), INVALID_HANDLE_VALUE)
-            << "Windows rejects the manifest, error " << context_.error();
+        ASSERT_NE(context_.Handle(), INVALID_HANDLE_VALUE)
+            << "Windows rejects the manifest, error " << context_.Error();
     }
-    TActivationContext context_{exeUnderTest()};
+    TActivationContext context_{win32test::ExeUnderTest()};
 };
 
-std::wstring guidText(const GUID& guid) {
+std::wstring GuidText(const GUID& guid) {
     wchar_t text[39] = {};
     StringFromGUID2(guid, text, 39);
     return text;
 }
 
 TEST_F(Manifest, AsksForCommonControls6) {
-    const auto whole = readAt<ACTIVATION_CONTEXT_DETAILED_INFORMATION>(
-        context_.query(ActivationContextDetailedInformation), 0);
+    const auto whole = ReadAt<ACTIVATION_CONTEXT_DETAILED_INFORMATION>(
+        context_.Query(ActivationContextDetailedInformation), 0);
     std::vector<std::wstring> identities;
     // Assembly 1 is the program itself; the rest are what it depends on.
     for (DWORD index = 2; index <= whole.ulAssemblyCount; ++index) {
-        const auto details = context_.query(AssemblyDetailedInformationInActivationContext, &index);
-        identities.emplace_back(readAt<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION>(details, 0)
+        const auto details = context_.Query(AssemblyDetailedInformationInActivationContext, &index);
+        identities.emplace_back(ReadAt<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION>(details, 0)
                                     .lpAssemblyEncodedAssemblyIdentity);
     }
     ASSERT_EQ(identities.size(), 1u);
@@ -84,7 +85,7 @@ TEST_F(Manifest, AsksForCommonControls6) {
 TEST_F(Manifest, IsSystemDpiAware) {
     wchar_t value[32] = {};
     SIZE_T written = 0;
-    ASSERT_TRUE(QueryActCtxSettingsW(0, context_.handle(), nullptr, L"dpiAware", value,
+    ASSERT_TRUE(QueryActCtxSettingsW(0, context_.Handle(), nullptr, L"dpiAware", value,
                                      std::size(value), &written));
     EXPECT_STREQ(value, L"true");
 }
@@ -97,16 +98,16 @@ TEST_F(Manifest, SupportsWindows7To11) {
         ACTCTX_COMPATIBILITY_ELEMENT_TYPE type;
         ULONGLONG maxVersionTested;
     };
-    const auto compatibility = context_.query(CompatibilityInformationInActivationContext);
-    const auto count = readAt<DWORD>(compatibility, 0);
+    const auto compatibility = context_.Query(CompatibilityInformationInActivationContext);
+    const auto count = ReadAt<DWORD>(compatibility, 0);
     const std::size_t first = alignof(TCompatibilityElement);
     ASSERT_EQ(compatibility.size(), first + count * sizeof(TCompatibilityElement));
     std::set<std::wstring> supported;
     for (DWORD i = 0; i < count; ++i) {
         const auto element =
-            readAt<TCompatibilityElement>(compatibility, first + i * sizeof(TCompatibilityElement));
+            ReadAt<TCompatibilityElement>(compatibility, first + i * sizeof(TCompatibilityElement));
         if (element.type == ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS) {
-            supported.insert(guidText(element.id));
+            supported.insert(GuidText(element.id));
         }
     }
     const std::set<std::wstring> windows7To11 = {

@@ -1,6 +1,7 @@
 // The version information that Explorer's properties page and the task manager show.
 
-#include "ExeUnderTest.h"
+#include "DataModule.h"
+#include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,14 @@ class VersionInfo : public testing::Test {
 protected:
     void SetUp() override {
         DWORD ignored = 0;
-        const DWORD size = GetFileVersionInfoSizeW(exeUnderTest().c_str(), &ignored);
+        const DWORD size = GetFileVersionInfoSizeW(win32test::ExeUnderTest().c_str(), &ignored);
         ASSERT_NE(size, 0u) << "no version information, error " << GetLastError();
         block_.resize(size);
-        ASSERT_TRUE(GetFileVersionInfoW(exeUnderTest().c_str(), 0, size, block_.data()));
+        ASSERT_TRUE(GetFileVersionInfoW(win32test::ExeUnderTest().c_str(), 0, size, block_.data()));
     }
 
     // The value at subBlock and its length (bytes, or characters for a string); null if absent.
-    const void* query(const wchar_t* subBlock, UINT& length) {
+    const void* Query(const wchar_t* subBlock, UINT& length) {
         void* value = nullptr;
         length = 0;
         return VerQueryValueW(block_.data(), subBlock, &value, &length) ? value : nullptr;
@@ -32,7 +33,7 @@ private:
 
 TEST_F(VersionInfo, FixedPartIsVersion1000OfAWin32Application) {
     UINT length = 0;
-    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(query(L"\\", length));
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(Query(L"\\", length));
     ASSERT_NE(fixed, nullptr);
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, VS_FFI_SIGNATURE);
@@ -48,7 +49,7 @@ TEST_F(VersionInfo, FixedPartIsVersion1000OfAWin32Application) {
 TEST_F(VersionInfo, OnlyTranslationIsJapaneseInCodePage932) {
     UINT length = 0;
     const auto* translation =
-        static_cast<const WORD*>(query(L"\\VarFileInfo\\Translation", length));
+        static_cast<const WORD*>(Query(L"\\VarFileInfo\\Translation", length));
     ASSERT_NE(translation, nullptr);
     ASSERT_EQ(length, 2 * sizeof(WORD));
     EXPECT_EQ(translation[0], 0x0411);
@@ -72,7 +73,7 @@ TEST_F(VersionInfo, StringsOfTheJapaneseBlock) {
         SCOPED_TRACE(testing::Message() << "value " << c.name);
         UINT length = 0;
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041103A4\\") + c.name;
-        const auto* text = static_cast<const wchar_t*>(query(path.c_str(), length));
+        const auto* text = static_cast<const wchar_t*>(Query(path.c_str(), length));
         ASSERT_NE(text, nullptr) << "missing";
         // An empty value may come back with no characters at all, not even the terminator.
         EXPECT_EQ(std::wstring(text, wcsnlen(text, length)), c.expected);

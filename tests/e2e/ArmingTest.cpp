@@ -11,16 +11,16 @@ protected:
     void SetUp() override {
         QuorvandelTest::SetUp();
         window_ = e2e::TMainWindow(form_);
-        ASSERT_TRUE(window_.complete()) << "the main form lacks a picker or a button";
-        ASSERT_EQ(e2e::lookOf(window_), L"Idle");
+        ASSERT_TRUE(window_.Complete()) << "the main form lacks a picker or a button";
+        ASSERT_EQ(e2e::LookOf(window_), L"Idle");
     }
 
     // Types both pickers; an hour or minute that cannot be typed fails the test.
-    void pick(const std::wstring& hour, const std::wstring& minute) {
-        ASSERT_TRUE(e2e::typeInto(window_.hour, hour))
-            << "the hour picker shows " << e2e::textOf(window_.hour);
-        ASSERT_TRUE(e2e::typeInto(window_.minute, minute))
-            << "the minute picker shows " << e2e::textOf(window_.minute);
+    void Pick(const std::wstring& hour, const std::wstring& minute) {
+        ASSERT_TRUE(e2e::TypeInto(window_.hour, hour))
+            << "the hour picker shows " << win32test::WindowText(window_.hour);
+        ASSERT_TRUE(e2e::TypeInto(window_.minute, minute))
+            << "the minute picker shows " << win32test::WindowText(window_.minute);
     }
 
     // Found once the form is on screen.
@@ -29,16 +29,16 @@ protected:
 
 TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
     // "2" completes to "20"; then "3" makes "23" (and so for any hour): auto-completion at work.
-    const std::wstring hour = e2e::hourNotNow();
-    pick(hour, L"45");
+    const std::wstring hour = e2e::HourNotNow();
+    Pick(hour, L"45");
 
-    EXPECT_TRUE(e2e::clickForLook(window_, window_.arm, L"Armed")) << e2e::lookOf(window_);
-    EXPECT_EQ(e2e::textOf(window_.hour), hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+    EXPECT_TRUE(e2e::ClickForLook(window_, window_.arm, L"Armed")) << e2e::LookOf(window_);
+    EXPECT_EQ(win32test::WindowText(window_.hour), hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), L"45");
 
-    EXPECT_TRUE(e2e::clickForLook(window_, window_.cancel, L"Idle")) << e2e::lookOf(window_);
-    EXPECT_EQ(e2e::textOf(window_.hour), hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), L"45");
+    EXPECT_TRUE(e2e::ClickForLook(window_, window_.cancel, L"Idle")) << e2e::LookOf(window_);
+    EXPECT_EQ(win32test::WindowText(window_.hour), hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), L"45");
 }
 
 struct TRefusedValue {
@@ -51,7 +51,7 @@ void PrintTo(const TRefusedValue& value, std::ostream* out) {
     *out << value.name;
 }
 
-const TRefusedValue kRefusedValues[] = {
+const TRefusedValue RefusedValues[] = {
     {"HourPastTheDay", L"24", L"30"},
     {"MinutePastTheHour", L"10", L"60"},
     {"EmptyHour", L"", L"30"},
@@ -60,32 +60,32 @@ const TRefusedValue kRefusedValues[] = {
 class RefusedValueTest : public ArmingTest, public testing::WithParamInterface<TRefusedValue> {};
 
 TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
-    pick(GetParam().hour, GetParam().minute);
+    Pick(GetParam().hour, GetParam().minute);
     HWND box = nullptr;
-    ASSERT_TRUE(e2e::retryUntil([&] { e2e::click(window_.arm); },
+    ASSERT_TRUE(e2e::RetryUntil([&] { win32test::Click(window_.arm); },
                                 [&] {
-                                    box = e2e::findWindow(process_->id(), L"#32770");
+                                    box = win32test::FindTopLevel(process_->Id(), L"#32770");
                                     return box != nullptr && IsWindowVisible(box);
                                 }))
         << "no error report appeared";
-    EXPECT_EQ(e2e::textOf(box), L"Quorvandel");
+    EXPECT_EQ(win32test::WindowText(box), L"Quorvandel");
     EXPECT_EQ(GetWindow(box, GW_OWNER), application_);
-    EXPECT_NE(e2e::findChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
-    EXPECT_EQ(e2e::lookOf(window_), L"Idle");
+    EXPECT_NE(win32test::FindChild(box, L"Static", L"時刻を正しく指定してください."), nullptr);
+    EXPECT_EQ(e2e::LookOf(window_), L"Idle");
 
-    EXPECT_TRUE(e2e::retryUntil(
+    EXPECT_TRUE(e2e::RetryUntil(
         [&] {
-            e2e::bringToForeground(box);
-            e2e::pressChord({VK_RETURN});
+            e2e::BringToForeground(box);
+            win32test::PressChord({VK_RETURN});
         },
         [&] { return !IsWindow(box); }))
         << "the report stayed up";
-    EXPECT_EQ(e2e::lookOf(window_), L"Idle");
-    EXPECT_EQ(e2e::textOf(window_.hour), GetParam().hour);
-    EXPECT_EQ(e2e::textOf(window_.minute), GetParam().minute);
+    EXPECT_EQ(e2e::LookOf(window_), L"Idle");
+    EXPECT_EQ(win32test::WindowText(window_.hour), GetParam().hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), GetParam().minute);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, testing::ValuesIn(kRefusedValues),
+INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, testing::ValuesIn(RefusedValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

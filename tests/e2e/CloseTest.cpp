@@ -12,12 +12,12 @@ void PrintTo(const TCloseWay& way, std::ostream* out) {
     *out << way.name;
 }
 
-const TCloseWay kCloseWays[] = {
+const TCloseWay CloseWays[] = {
     {"CloseBox", [](HWND form, HWND) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"AltF4",
      [](HWND form, HWND) {
-         ASSERT_TRUE(e2e::bringToForeground(form));
-         e2e::pressChord({VK_MENU, VK_F4});
+         ASSERT_TRUE(e2e::BringToForeground(form));
+         win32test::PressChord({VK_MENU, VK_F4});
      }},
     {"TaskbarClose",
      [](HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
@@ -27,10 +27,10 @@ class CloseTest : public QuorvandelTest, public testing::WithParamInterface<TClo
 
 TEST_P(CloseTest, EndsTheProgramWithExitCodeZero) {
     GetParam().close(form_, application_);
-    EXPECT_EQ(process_->waitForExit(), 0u);
+    EXPECT_EQ(process_->WaitForExit(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(kCloseWays),
+INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseWays),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,7 +30,7 @@ public:
                             FILE_ATTRIBUTE_NORMAL, nullptr)) {}
 
     // Writes the line in UTF-8 straight to the file: nothing waits in a buffer.
-    void line(const std::wstring& text) {
+    void Line(const std::wstring& text) {
         const std::wstring withEnd = text + L"\n";
         const int size =
             WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
@@ -42,21 +42,21 @@ public:
         WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     }
 
-    bool open() const { return file_.get() != INVALID_HANDLE_VALUE; }
+    bool Open() const { return file_.get() != INVALID_HANDLE_VALUE; }
 
 private:
-    e2e::THandle file_;
+    win32test::THandle file_;
 };
 
 // Records each distinct caption that the ticks bring to FORM as "tick" lines until it has seen
 // COUNT of them.
-bool watchTicks(TReport& report, HWND form, std::size_t count) {
+bool WatchTicks(TReport& report, HWND form, std::size_t count) {
     std::set<std::wstring> seen;
-    const std::wstring before = e2e::textOf(form);
-    return e2e::waitUntil([&] {
-        const std::wstring caption = e2e::textOf(form);
+    const std::wstring before = win32test::WindowText(form);
+    return win32test::WaitUntil([&] {
+        const std::wstring caption = win32test::WindowText(form);
         if (caption != before && seen.insert(caption).second) {
-            report.line(L"tick " + caption);
+            report.Line(L"tick " + caption);
         }
         return seen.size() >= count;
     });
@@ -64,31 +64,32 @@ bool watchTicks(TReport& report, HWND form, std::size_t count) {
 
 // Arms the minute the clock is at; when the minute turns between reading the clock and arming,
 // cancels and tries again. True once the caption has announced the shutdown.
-bool armNow(TReport& report, const e2e::TMainWindow& window) {
+bool ArmNow(TReport& report, const e2e::TMainWindow& window) {
     const std::wstring announcement = L"ShutDownします。";
     for (int attempt = 0; attempt < 3; ++attempt) {
         SYSTEMTIME now;
         GetLocalTime(&now);
-        if (!e2e::typeInto(window.hour, e2e::twoDigits(now.wHour)) ||
-            !e2e::typeInto(window.minute, e2e::twoDigits(now.wMinute)) ||
-            !e2e::clickForLook(window, window.arm, L"Armed")) {
+        if (!e2e::TypeInto(window.hour, e2e::TwoDigits(now.wHour)) ||
+            !e2e::TypeInto(window.minute, e2e::TwoDigits(now.wMinute)) ||
+            !e2e::ClickForLook(window, window.arm, L"Armed")) {
             return false;
         }
-        if (e2e::waitUntil([&] { return e2e::textOf(window.form) == announcement; }, QuietMs)) {
-            report.line(L"fired " + announcement);
+        if (win32test::WaitUntil([&] { return win32test::WindowText(window.form) == announcement; },
+                                 QuietMs)) {
+            report.Line(L"fired " + announcement);
             return true;
         }
-        if (!e2e::clickForLook(window, window.cancel, L"Idle")) {
+        if (!e2e::ClickForLook(window, window.cancel, L"Idle")) {
             return false;
         }
     }
     return false;
 }
 
-int fail(TReport& report, const std::wstring& what) {
+int Fail(TReport& report, const std::wstring& what) {
     const HWND foreground = GetForegroundWindow();
-    report.line(L"failed " + what + L" (the foreground window: " + e2e::classOf(foreground) +
-                L" \"" + e2e::textOf(foreground) + L"\")");
+    report.Line(L"failed " + what + L" (the foreground window: " + win32test::ClassOf(foreground) +
+                L" \"" + win32test::WindowText(foreground) + L"\")");
     return StepFailed;
 }
 
@@ -99,46 +100,47 @@ int wmain(int argc, wchar_t** argv) {
         return StepFailed;
     }
     TReport report(argv[1]);
-    if (!report.open()) {
+    if (!report.Open()) {
         return StepFailed;
     }
     HWND form = nullptr;
-    if (!e2e::waitUntil([&] {
-            form = e2e::findWindow(0, L"TForm1");
+    if (!win32test::WaitUntil([&] {
+            form = win32test::FindTopLevel(0, L"TForm1");
             return form != nullptr && IsWindowVisible(form);
         })) {
-        return fail(report, L"the main form did not appear");
+        return Fail(report, L"the main form did not appear");
     }
     const e2e::TMainWindow window(form);
-    if (!window.complete()) {
-        return fail(report, L"the main form lacks a picker or a button");
+    if (!window.Complete()) {
+        return Fail(report, L"the main form lacks a picker or a button");
     }
 
-    if (!e2e::typeInto(window.hour, e2e::hourNotNow())) {
-        return fail(report,
-                    L"typing the hour " + e2e::hourNotNow() + L": " + e2e::textOf(window.hour));
+    if (!e2e::TypeInto(window.hour, e2e::HourNotNow())) {
+        return Fail(report, L"typing the hour " + e2e::HourNotNow() + L": " +
+                                win32test::WindowText(window.hour));
     }
-    if (!e2e::typeInto(window.minute, L"30") || !e2e::clickForLook(window, window.arm, L"Armed")) {
-        return fail(report, L"arming a time that is not now: " + e2e::textOf(window.hour) + L" " +
-                                e2e::textOf(window.minute));
+    if (!e2e::TypeInto(window.minute, L"30") || !e2e::ClickForLook(window, window.arm, L"Armed")) {
+        return Fail(report, L"arming a time that is not now: " +
+                                win32test::WindowText(window.hour) + L" " +
+                                win32test::WindowText(window.minute));
     }
-    if (!watchTicks(report, form, TicksToSee)) {
-        return fail(report, L"the caption did not tick");
-    }
-
-    if (!e2e::clickForLook(window, window.cancel, L"Idle")) {
-        return fail(report, L"cancelling");
-    }
-    const std::wstring cancelled = e2e::textOf(form);
-    report.line(L"cancelled " + cancelled);
-    if (e2e::waitUntil([&] { return e2e::textOf(form) != cancelled; }, QuietMs)) {
-        report.line(L"changed " + e2e::textOf(form));
+    if (!WatchTicks(report, form, TicksToSee)) {
+        return Fail(report, L"the caption did not tick");
     }
 
-    if (!armNow(report, window)) {
-        return fail(report, L"arming the current minute did not announce the shutdown");
+    if (!e2e::ClickForLook(window, window.cancel, L"Idle")) {
+        return Fail(report, L"cancelling");
+    }
+    const std::wstring cancelled = win32test::WindowText(form);
+    report.Line(L"cancelled " + cancelled);
+    if (win32test::WaitUntil([&] { return win32test::WindowText(form) != cancelled; }, QuietMs)) {
+        report.Line(L"changed " + win32test::WindowText(form));
+    }
+
+    if (!ArmNow(report, window)) {
+        return Fail(report, L"arming the current minute did not announce the shutdown");
     }
     // The shutdown ends this driver with the rest of the session.
-    WaitForSingleObject(GetCurrentProcess(), e2e::kPatienceMs);
+    WaitForSingleObject(GetCurrentProcess(), win32test::PatienceMs);
     return NotEnded;
 }

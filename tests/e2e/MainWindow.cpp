@@ -5,54 +5,49 @@
 
 namespace e2e {
 
-namespace {
-
-BOOL CALLBACK collectPicker(HWND window, LPARAM parameter) {
-    if (classOf(window) == L"ComboBox") {
-        reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(window);
-    }
-    return TRUE;
-}
-
-} // namespace
-
 TMainWindow::TMainWindow(HWND form)
-    : form(form), hour(nullptr), minute(nullptr), arm(findChild(form, L"Button", L"時刻セット")),
-      cancel(findChild(form, L"Button", L"セット解除")) {
+    : form(form), hour(nullptr), minute(nullptr),
+      arm(win32test::FindChild(form, L"Button", L"時刻セット")),
+      cancel(win32test::FindChild(form, L"Button", L"セット解除")) {
     // The hour picker stands left of the minute picker.
-    std::vector<HWND> pickers;
-    EnumChildWindows(form, collectPicker, reinterpret_cast<LPARAM>(&pickers));
+    std::vector<HWND> pickers = win32test::Descendants(form, L"ComboBox");
     std::sort(pickers.begin(), pickers.end(),
-              [](HWND a, HWND b) { return rectOf(a).left < rectOf(b).left; });
+              [](HWND a, HWND b) { return win32test::RectOf(a).left < win32test::RectOf(b).left; });
     if (pickers.size() == 2) {
         hour = pickers[0];
         minute = pickers[1];
     }
 }
 
-bool TMainWindow::complete() const {
+bool TMainWindow::Complete() const {
     return form && hour && minute && arm && cancel;
 }
 
-bool typeInto(HWND picker, const std::wstring& text) {
+bool TypeInto(HWND picker, const std::wstring& text) {
     const HWND edit = FindWindowExW(picker, nullptr, L"Edit", nullptr);
     const HWND form = GetAncestor(picker, GA_ROOT);
-    return edit && retryUntil(
+    // Keys go where the focus is: they wait until the click has put it into the edit field, so
+    // that a click Wine lost cannot send them to the other picker.
+    const DWORD focusMs = 1000;
+    return edit && RetryUntil(
                        [&] {
-                           bringToForeground(form);
-                           click(edit);
-                           pressChord({VK_HOME});
-                           pressChord({VK_SHIFT, VK_END});
+                           BringToForeground(form);
+                           win32test::Click(edit);
+                           if (!win32test::WaitUntil(
+                                   [&] { return win32test::FocusOf(edit) == edit; }, focusMs))
+                               return;
+                           win32test::PressChord({VK_HOME});
+                           win32test::PressChord({VK_SHIFT, VK_END});
                            if (text.empty()) {
-                               pressChord({VK_DELETE});
+                               win32test::PressChord({VK_DELETE});
                            } else {
-                               typeText(text);
+                               win32test::TypeText(text);
                            }
                        },
-                       [&] { return textOf(picker) == text; });
+                       [&] { return win32test::WindowText(picker) == text; });
 }
 
-std::wstring lookOf(const TMainWindow& window) {
+std::wstring LookOf(const TMainWindow& window) {
     const bool hour = IsWindowEnabled(window.hour);
     const bool minute = IsWindowEnabled(window.minute);
     const bool arm = IsWindowEnabled(window.arm);
@@ -67,18 +62,18 @@ std::wstring lookOf(const TMainWindow& window) {
            std::to_wstring(arm) + L", cancel " + std::to_wstring(cancel);
 }
 
-bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
-    return retryUntil([&] { click(button); }, [&] { return lookOf(window) == look; });
+bool ClickForLook(const TMainWindow& window, HWND button, const std::wstring& look) {
+    return RetryUntil([&] { win32test::Click(button); }, [&] { return LookOf(window) == look; });
 }
 
-std::wstring twoDigits(int value) {
+std::wstring TwoDigits(int value) {
     return {static_cast<wchar_t>(L'0' + value / 10), static_cast<wchar_t>(L'0' + value % 10)};
 }
 
-std::wstring hourNotNow() {
+std::wstring HourNotNow() {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return twoDigits((now.wHour + 12) % 24);
+    return TwoDigits((now.wHour + 12) % 24);
 }
 
 } // namespace e2e

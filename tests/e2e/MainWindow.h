@@ -20,23 +20,23 @@ struct TMainWindow {
     HWND cancel; // "セット解除"
 
     // Whether every control was found.
-    bool complete() const;
+    bool Complete() const;
 };
 
 // Types TEXT into PICKER as a person would: clicks its edit field, selects all (Home, Shift+End)
 // and types TEXT, or deletes the selection when TEXT is empty. False when the picker does not
 // show TEXT within the bound (auto-completion may make it show more than was typed). Tries again
 // when the picker does not show TEXT soon.
-bool typeInto(HWND picker, const std::wstring& text);
+bool TypeInto(HWND picker, const std::wstring& text);
 
 // What the controls show: "Idle", "Armed", or which of them are enabled when it is neither.
-std::wstring lookOf(const TMainWindow& window);
+std::wstring LookOf(const TMainWindow& window);
 // Clicks BUTTON of WINDOW until the window has that LOOK; false if it never does.
-bool clickForLook(const TMainWindow& window, HWND button, const std::wstring& look);
+bool ClickForLook(const TMainWindow& window, HWND button, const std::wstring& look);
 
 // VALUE (0 to 99) as a picker shows it, two digits.
-std::wstring twoDigits(int value);
+std::wstring TwoDigits(int value);
 // An hour, two digits, that the clock is not at: arming it cannot fire.
-std::wstring hourNotNow();
+std::wstring HourNotNow();
 
 } // namespace e2e

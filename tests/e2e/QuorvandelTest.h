@@ -2,20 +2,19 @@
 
 #include "Driver.h"
 
+#include "support/win32/ExeUnderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-// The path of the Quorvandel.exe under test (a Windows path), from the test program's command line.
-const std::wstring& quorvandelExe();
 
 // Each test starts the real program and begins once its main form is on screen.
 class QuorvandelTest : public testing::Test {
 protected:
     void SetUp() override;
 
-    std::optional<e2e::TProcess> process_;
+    std::optional<win32test::TProcess> process_;
     HWND form_ = nullptr;
     // The application's own hidden window, which carries the taskbar button.
     HWND application_ = nullptr;

@@ -8,7 +8,7 @@
 namespace {
 
 // How the program's two windows stand once it has started.
-std::wstring standingOf(HWND form, HWND application) {
+std::wstring StandingOf(HWND form, HWND application) {
     if (IsIconic(application) && !IsWindowVisible(form)) {
         return L"Minimised";
     }
@@ -33,7 +33,7 @@ void PrintTo(const TStartRequest& request, std::ostream* out) {
     *out << request.name;
 }
 
-const TStartRequest kStartRequests[] = {
+const TStartRequest StartRequests[] = {
     {"Maximized", SW_SHOWMAXIMIZED, L"Maximised"},
     {"MinimizedWithoutActivation", SW_SHOWMINNOACTIVE, L"Minimised"},
     {"MinimizedOpensNormally", SW_SHOWMINIMIZED, L"Normal"},
@@ -43,17 +43,18 @@ const TStartRequest kStartRequests[] = {
 class ShellStartTest : public testing::TestWithParam<TStartRequest> {};
 
 TEST_P(ShellStartTest, OpensTheProgramAsRequested) {
-    const e2e::TProcess process = e2e::TProcess::launch(quorvandelExe(), GetParam().show);
+    const win32test::TProcess process =
+        win32test::TProcess::Start(win32test::ExeUnderTest(), GetParam().show);
     HWND form = nullptr;
     HWND application = nullptr;
-    ASSERT_TRUE(e2e::waitUntil([&] {
-        form = e2e::findWindow(process.id(), L"TForm1");
-        application = e2e::findWindow(process.id(), L"TApplication");
-        return form && application && standingOf(form, application) == GetParam().standing;
-    })) << (form && application ? standingOf(form, application) : L"no windows");
+    ASSERT_TRUE(win32test::WaitUntil([&] {
+        form = win32test::FindTopLevel(process.Id(), L"TForm1");
+        application = win32test::FindTopLevel(process.Id(), L"TApplication");
+        return form && application && StandingOf(form, application) == GetParam().standing;
+    })) << (form && application ? StandingOf(form, application) : L"no windows");
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ShellStartTest, testing::ValuesIn(kStartRequests),
+INSTANTIATE_TEST_SUITE_P(Requests, ShellStartTest, testing::ValuesIn(StartRequests),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

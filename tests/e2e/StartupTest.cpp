@@ -4,11 +4,11 @@
 #include <algorithm>
 
 TEST_F(QuorvandelTest, MainFormShowsItsCaptionCentredOnThePrimaryScreen) {
-    EXPECT_EQ(e2e::textOf(form_), L"-Quorvendel-");
+    EXPECT_EQ(win32test::WindowText(form_), L"-Quorvendel-");
 
     const int width = 313;
     const int height = 150;
-    const RECT rect = e2e::rectOf(form_);
+    const RECT rect = win32test::RectOf(form_);
     EXPECT_EQ(rect.right - rect.left, width);
     EXPECT_EQ(rect.bottom - rect.top, height);
     EXPECT_EQ(rect.left, std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2));
@@ -16,6 +16,6 @@ TEST_F(QuorvandelTest, MainFormShowsItsCaptionCentredOnThePrimaryScreen) {
 }
 
 TEST_F(QuorvandelTest, ApplicationWindowCarriesTheTitleAndOwnsTheMainForm) {
-    EXPECT_EQ(e2e::textOf(application_), L"Quorvandel");
+    EXPECT_EQ(win32test::WindowText(application_), L"Quorvandel");
     EXPECT_EQ(GetWindow(form_, GW_OWNER), application_);
 }

@@ -1,6 +1,6 @@
 // Typing into a picker completes to the first list entry that begins with what was typed.
-#include "support/FormFixture.h"
 #include "forms/Text.h"
+#include "support/FormFixture.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_F(TAutoCompleteTest, TypingCompletesToTheFirstMatchingEntry) {
         ::SetWindowTextW(combo->EditHandle(), L"");
         Pump();
         TypeText(c.keys);
-        EXPECT_EQ(WindowText(combo->EditHandle()), c.text) << c.keys;
+        EXPECT_EQ(win32test::WindowText(combo->EditHandle()), c.text) << c.keys;
         const TSelection selection = SelectionOf(combo->EditHandle());
         EXPECT_EQ(selection.start, c.selStart) << c.keys;
         EXPECT_EQ(selection.end, c.selEnd) << c.keys;
@@ -65,7 +65,7 @@ TEST_F(TAutoCompleteTest, MatchingIgnoresCase) {
     ::SetWindowTextW(combo.EditHandle(), L"");
     Pump();
     TypeText(L"aB");
-    EXPECT_EQ(WindowText(combo.EditHandle()), L"Abc");
+    EXPECT_EQ(win32test::WindowText(combo.EditHandle()), L"Abc");
     const TSelection selection = SelectionOf(combo.EditHandle());
     EXPECT_EQ(selection.start, 2u);
     EXPECT_EQ(selection.end, 3u);
@@ -77,7 +77,7 @@ TEST_F(TAutoCompleteTest, PickingAnEntryPutsItInTheFieldAtOnce) {
     ::SendMessageW(combo.Handle(), CB_SETCURSEL, 3, 0);
     Pump();
     PressKey(VK_DOWN);
-    EXPECT_EQ(WindowText(combo.EditHandle()), L"04");
+    EXPECT_EQ(win32test::WindowText(combo.EditHandle()), L"04");
     EXPECT_EQ(combo.ItemIndex(), 4);
 }
 

@@ -1,8 +1,8 @@
 // The error report: the box it shows, and the windows it disables and gives back.
 #include "forms/ErrorReport.h"
+#include "rtl/Exceptions.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
-#include "rtl/Exceptions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window as loaded from its stored definition: geometry, texts, fonts and lists.
-#include "support/FormFixture.h"
 #include "forms/Loader.h"
 #include "forms/Text.h"
+#include "support/FormFixture.h"
 
 #include <cwchar>
 
@@ -62,7 +62,7 @@ TEST_F(TLayoutTest, LabelsFitTheirCaption) {
     for (auto* label : {Form().Label2, Form().Label4}) {
         const HDC dc = ::GetDC(label->Handle());
         const HGDIOBJ old = ::SelectObject(dc, label->FontHandle());
-        const std::wstring caption = WindowText(label->Handle());
+        const std::wstring caption = win32test::WindowText(label->Handle());
         SIZE extent;
         ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         ::SelectObject(dc, old);
@@ -90,8 +90,8 @@ TEST_F(TLayoutTest, TextsReadBackThroughTheWideFunctions) {
         {Form().Button3->Handle(), L"Button3", "Button3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WindowText(c.window), c.wide);
-        EXPECT_EQ(forms::Narrow(WindowText(c.window)), c.shiftJis);
+        EXPECT_EQ(win32test::WindowText(c.window), c.wide);
+        EXPECT_EQ(forms::Narrow(win32test::WindowText(c.window)), c.shiftJis);
     }
     EXPECT_EQ(Form().Button1->Hint,
               "現在時刻のまま時刻セットをすると、すぐにシャットダウンします。");
@@ -162,7 +162,7 @@ TEST_F(TLayoutTest, Button3IsNeverShownAndTheTimerStartsNothing) {
 
 TEST_F(TLayoutTest, TheApplicationWindowCarriesTheTitleAndOwnsTheForm) {
     const HWND application = forms::Application().Handle();
-    EXPECT_EQ(WindowText(application), L"Quorvandel");
+    EXPECT_EQ(win32test::WindowText(application), L"Quorvandel");
     EXPECT_EQ(::GetWindow(Form().Handle(), GW_OWNER), application);
 }
 

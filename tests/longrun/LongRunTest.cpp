@@ -1,8 +1,8 @@
 // A long armed life in the real main window, with a fake clock: a hundred thousand ticks, with
 // arming, cancelling and failed shutdown sequences among them, leave the process holding the same
 // handles and GUI objects as after the first hundred ticks, and hardly any more private memory.
-#include "support/FormFixture.h"
 #include "ProcessCounters.h"
+#include "support/FormFixture.h"
 
 #include <functional>
 
@@ -102,7 +102,6 @@ protected:
         failedSteps_ += fakeOs.Writes.size();
         fakeOs.Calls.clear();
         fakeOs.Writes.clear();
-        fakeOs.Closed.clear();
         if (++ticks_ == WarmUpTicks)
             warm_ = CountProcessResources();
     }

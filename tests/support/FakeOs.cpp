@@ -56,7 +56,6 @@ std::uint32_t TFakeOs::WriteFile(os::THandle handle, const char* data, std::size
 
 bool TFakeOs::CloseHandle(os::THandle handle) {
     Calls.push_back("CloseHandle(" + Hex(handle) + ")");
-    Closed.push_back(handle);
     return true;
 }
 
@@ -77,10 +76,6 @@ bool TFakeOs::OpenProcessToken(os::THandle process, std::uint32_t access, os::TH
 bool TFakeOs::LookupPrivilegeValueA(const char* systemName, const char* name, os::TLuid* luid) {
     Calls.push_back(std::string("LookupPrivilegeValueA(") + (systemName ? systemName : "null") +
                     ", " + name + ")");
-    if (!LookupSucceeds) {
-        LastError = 1313;
-        return false;
-    }
     *luid = ShutdownLuid;
     return true;
 }

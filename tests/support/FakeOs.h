@@ -27,12 +27,10 @@ public:
     os::TFileType StdOutputType = os::TFileType::Disk;
     std::uint32_t WriteError = 0;    // 0: writes succeed
     std::vector<std::string> Writes; // every successful write, as one string each
-    std::vector<os::THandle> Closed;
 
     // Token, privilege and shutdown.
     os::THandle Token = reinterpret_cast<os::THandle>(0x200);
     bool OpenTokenSucceeds = true;
-    bool LookupSucceeds = true;
     os::TLuid ShutdownLuid{19, 0};
     std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
     bool ExitSucceeds = true;

@@ -2,8 +2,6 @@
 
 #include "rtl/StdOutput.h"
 
-#include <vector>
-
 void TFormFixture::SetUp() {
     scope_ = std::make_unique<os::TOsScope>(fakeOs);
     BeforeCreate();
@@ -44,38 +42,19 @@ void TFormFixture::Pump() {
 }
 
 bool TFormFixture::PumpUntil(const std::function<bool()>& done, DWORD boundMs) {
-    const ULONGLONG deadline = ::GetTickCount64() + boundMs;
-    for (;;) {
-        Pump();
-        if (done())
-            return true;
-        if (::GetTickCount64() > deadline)
-            return false;
-        ::Sleep(10);
-    }
+    return win32test::WaitUntil(
+        [&] {
+            Pump();
+            return done();
+        },
+        boundMs);
 }
-
-namespace {
-
-INPUT Key(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-} // namespace
 
 void TFormFixture::PressKey(WORD key, bool shift) {
-    std::vector<INPUT> inputs;
     if (shift)
-        inputs.push_back(Key(VK_SHIFT, false));
-    inputs.push_back(Key(key, false));
-    inputs.push_back(Key(key, true));
-    if (shift)
-        inputs.push_back(Key(VK_SHIFT, true));
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        win32test::PressChord({VK_SHIFT, key});
+    else
+        win32test::PressChord({key});
     Pump();
 }
 
@@ -85,43 +64,21 @@ void TFormFixture::TypeText(const std::wstring& text) {
             PressKey(VK_BACK);
             continue;
         }
-        INPUT inputs[2]{};
-        for (int i = 0; i < 2; ++i) {
-            inputs[i].type = INPUT_KEYBOARD;
-            inputs[i].ki.wScan = c;
-            inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
-        }
-        ::SendInput(2, inputs, sizeof(INPUT));
+        win32test::TypeCharacter(c);
         Pump();
     }
 }
 
 void TFormFixture::MoveMouseTo(HWND window) {
-    RECT area;
-    ::GetWindowRect(window, &area);
-    MoveMouseTo((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+    const POINT centre = win32test::CentreOf(window);
+    MoveMouseTo(centre.x, centre.y);
 }
 
 void TFormFixture::MoveMouseTo(int x, int y) {
-    auto moveTo = [](int toX, int toY) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = ::MulDiv(toX, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = ::MulDiv(toY, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        ::SendInput(1, &input, sizeof input);
-    };
     // The X server may still report the previous position once after a jump; a second small
     // move inside the window leaves any late report inside it too.
-    moveTo(x, y);
+    win32test::MoveMouse({x, y});
     PumpUntil([] { return false; }, 100);
-    moveTo(x + 1, y);
+    win32test::MoveMouse({x + 1, y});
     Pump();
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }

@@ -6,6 +6,9 @@
 #include "forms/Application.h"
 #include "rtl/FormatSettings.h"
 #include "support/FakeOs.h"
+#include "support/win32/Input.h"
+#include "support/win32/Wait.h"
+#include "support/win32/Windows.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +17,6 @@
 
 #include <functional>
 #include <string>
-
-std::wstring WindowText(HWND window);
 
 class TFormFixture : public ::testing::Test {
 protected:
@@ -29,7 +30,6 @@ protected:
     // Dispatches what is waiting, through the program's own keyboard and hint handling.
     void Pump();
     // Pumps until `done` holds or a generous bound passes; returns whether it held.
-    // (<chrono> is not used: its micro sign has no Shift-JIS form.)
     bool PumpUntil(const std::function<bool()>& done, DWORD boundMs = 10000);
 
     // The regional clock of the tests that read captions: ":" separator, 24-hour clock, no leading

@@ -24,9 +24,7 @@ inline std::vector<HWND> OpenBoxes() {
     ::EnumThreadWindows(
         ::GetCurrentThreadId(),
         [](HWND window, LPARAM list) -> BOOL {
-            wchar_t name[16] = {};
-            ::GetClassNameW(window, name, 16);
-            if (std::wstring(name) == L"#32770" && ::IsWindowVisible(window))
+            if (win32test::ClassOf(window) == L"#32770" && ::IsWindowVisible(window))
                 reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
             return TRUE;
         },
@@ -37,19 +35,18 @@ inline std::vector<HWND> OpenBoxes() {
 inline TBox Describe(HWND window) {
     TBox box;
     box.window = window;
-    box.caption = WindowText(window);
+    box.caption = win32test::WindowText(window);
     box.owner = ::GetWindow(window, GW_OWNER);
     for (HWND child = ::GetWindow(window, GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        ::GetClassNameW(child, name, 16);
+        const std::wstring name = win32test::ClassOf(child);
         const LONG style = ::GetWindowLongW(child, GWL_STYLE);
-        if (std::wstring(name) == L"Button")
+        if (name == L"Button")
             ++box.buttons;
         else if ((style & SS_TYPEMASK) == SS_ICON)
             box.icon = true;
-        else if (std::wstring(name) == L"Static" && box.text.empty())
-            box.text = WindowText(child);
+        else if (name == L"Static" && box.text.empty())
+            box.text = win32test::WindowText(child);
     }
     return box;
 }

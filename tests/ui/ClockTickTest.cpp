@@ -130,12 +130,12 @@ TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce
     // Wide literals, outside the checks: their text would go into Shift-JIS messages.
     const std::wstring evening = L"-Quorvandel-9:05:07 م", morning = L"-Quorvandel-9:05:08 ص";
     TickAt(15, 21, 5, 7);
-    EXPECT_EQ(WindowText(Form().Handle()), std::wstring(evening.begin(), evening.end()));
+    EXPECT_EQ(win32test::WindowText(Form().Handle()), std::wstring(evening.begin(), evening.end()));
     // The same caption again is not sent again.
     TickAt(15, 21, 5, 7, 500);
     EXPECT_EQ(setTexts.Count(), 1);
     TickAt(15, 9, 5, 8);
-    EXPECT_EQ(WindowText(Form().Handle()), std::wstring(morning.begin(), morning.end()));
+    EXPECT_EQ(win32test::WindowText(Form().Handle()), std::wstring(morning.begin(), morning.end()));
     EXPECT_EQ(setTexts.Count(), 2);
 }
 

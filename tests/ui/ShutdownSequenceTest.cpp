@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +18,9 @@ using Strings = std::vector<std::string>;
 
 constexpr std::uint32_t ErrorInvalidHandle = 6;
 constexpr std::uint32_t ErrorNotAllAssigned = 1300;
+// Short names for the table below.
+constexpr std::uint32_t Invalid = ErrorInvalidHandle;
+constexpr std::uint32_t NotAll = ErrorNotAllAssigned;
 constexpr std::uint32_t ErrorNoData = 232; // writing to a pipe whose reader has gone
 
 // How the failed steps' lines reach the standard output.
@@ -37,14 +41,14 @@ struct TOutputKind {
     TDelivery delivery;
 };
 
-const TOutputKind outputKinds[] = {
-    {"console", true, os::TFileType::Char, 0, TDelivery::AtLineEnd},
-    {"disk file", true, os::TFileType::Disk, 0, TDelivery::AtNormalEnd},
-    {"pipe", true, os::TFileType::Pipe, 0, TDelivery::AtNormalEnd},
-    {"pipe without reader", true, os::TFileType::Pipe, ErrorNoData, TDelivery::Refused},
-    {"no handle", false, os::TFileType::Unknown, 0, TDelivery::NoHandle},
-    {"type cannot be told", true, os::TFileType::Unknown, 0, TDelivery::NoHandle},
-};
+const TOutputKind console{"console", true, os::TFileType::Char, 0, TDelivery::AtLineEnd};
+const TOutputKind diskFile{"disk file", true, os::TFileType::Disk, 0, TDelivery::AtNormalEnd};
+const TOutputKind pipe{"pipe", true, os::TFileType::Pipe, 0, TDelivery::AtNormalEnd};
+const TOutputKind pipeWithoutReader{"pipe without reader", true, os::TFileType::Pipe, ErrorNoData,
+                                    TDelivery::Refused};
+const TOutputKind noHandle{"no handle", false, os::TFileType::Unknown, 0, TDelivery::NoHandle};
+const TOutputKind typeUnknown{"type cannot be told", true, os::TFileType::Unknown, 0,
+                              TDelivery::NoHandle};
 
 struct TStepOutcome {
     bool openSucceeds;
@@ -52,16 +56,141 @@ struct TStepOutcome {
     bool exitSucceeds;
 };
 
-const TStepOutcome stepOutcomes[] = {
-    {true, 0, true},
-    {false, 0, true},
-    {true, ErrorNotAllAssigned, true},
-    {true, 0, false},
-    {false, ErrorInvalidHandle, true},
-    {false, 0, false},
-    {true, ErrorNotAllAssigned, false},
-    {false, ErrorInvalidHandle, false},
+// The token, privilege and shutdown calls as the fake logs them; {process}, {token} and {null}
+// stand for the handles, which each platform prints in its own way.
+const std::string Open = "OpenProcessToken({process}, 40)";
+const std::string Lookup = "LookupPrivilegeValueA(null, SeShutdownPrivilege)";
+const std::string AdjustToken =
+    "AdjustTokenPrivileges({token}, 0, count 1, luid 19, attributes 2, 0, null)";
+const std::string AdjustNull =
+    "AdjustTokenPrivileges({null}, 0, count 1, luid 19, attributes 2, 0, null)";
+const std::string Exit = "ExitWindowsEx(5, 0x80000000)";
+
+// The lines that report a failed step.
+const std::string OpenLn = "OpenProcessToken\r\n";
+const std::string AdjustLn = "AdjustTokenPrivileges\r\n";
+const std::string ExitLn = "ExitWindowsEx\r\n";
+
+const auto none = std::nullopt;
+const std::string Io105 = "I/O エラー (105)";
+
+// One run of the sequence: where the standard output leads, which steps fail, and what follows.
+struct TRow {
+    const TOutputKind* output;
+    TStepOutcome steps;
+    // What a console or a file or pipe received during the run: a console each line, a file or a
+    // pipe what was held before the shutdown request.
+    Strings duringRun;
+    // All that a file or a pipe received once the program has ended normally.
+    std::string atEnd;
+    // For a pipe without reader, the writes tried; without a usable handle, the handle's lookups.
+    std::size_t attempts;
+    std::optional<std::string> raised; // the I/O error's message
+    Strings calls;                     // every step up to the one whose report could not be written
+    std::size_t tokenCloses;
 };
+
+// Two lines a row, in columns:
+// clang-format off
+const TRow rows[] = {
+    {&console,           {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&console,           {false, 0, true},        {OpenLn},
+     "",                         0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&console,           {true, NotAll, true},    {AdjustLn},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&console,           {true, 0, false},        {ExitLn},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&console,           {false, Invalid, true},  {OpenLn, AdjustLn},
+     "",                         0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&console,           {false, 0, false},       {OpenLn, ExitLn},
+     "",                         0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&console,           {true, NotAll, false},   {AdjustLn, ExitLn},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&console,           {false, Invalid, false}, {OpenLn, AdjustLn, ExitLn},
+     "",                         0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&diskFile,          {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&diskFile,          {false, 0, true},        {OpenLn},
+     OpenLn,                     0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&diskFile,          {true, NotAll, true},    {AdjustLn},
+     AdjustLn,                   0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&diskFile,          {true, 0, false},        {},
+     ExitLn,                     0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&diskFile,          {false, Invalid, true},  {OpenLn + AdjustLn},
+     OpenLn + AdjustLn,          0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&diskFile,          {false, 0, false},       {OpenLn},
+     OpenLn + ExitLn,            0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&diskFile,          {true, NotAll, false},   {AdjustLn},
+     AdjustLn + ExitLn,          0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&diskFile,          {false, Invalid, false}, {OpenLn + AdjustLn},
+     OpenLn + AdjustLn + ExitLn, 0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipe,              {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipe,              {false, 0, true},        {OpenLn},
+     OpenLn,                     0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipe,              {true, NotAll, true},    {AdjustLn},
+     AdjustLn,                   0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipe,              {true, 0, false},        {},
+     ExitLn,                     0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipe,              {false, Invalid, true},  {OpenLn + AdjustLn},
+     OpenLn + AdjustLn,          0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipe,              {false, 0, false},       {OpenLn},
+     OpenLn + ExitLn,            0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipe,              {true, NotAll, false},   {AdjustLn},
+     AdjustLn + ExitLn,          0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipe,              {false, Invalid, false}, {OpenLn + AdjustLn},
+     OpenLn + AdjustLn + ExitLn, 0, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipeWithoutReader, {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipeWithoutReader, {false, 0, true},        {},
+     "",                         2, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipeWithoutReader, {true, NotAll, true},    {},
+     "",                         2, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipeWithoutReader, {true, 0, false},        {},
+     "",                         1, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipeWithoutReader, {false, Invalid, true},  {},
+     "",                         2, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipeWithoutReader, {false, 0, false},       {},
+     "",                         2, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&pipeWithoutReader, {true, NotAll, false},   {},
+     "",                         2, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&pipeWithoutReader, {false, Invalid, false}, {},
+     "",                         2, none,  {Open, Lookup, AdjustNull, Exit},  0},
+    {&noHandle,          {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&noHandle,          {false, 0, true},        {},
+     "",                         2, Io105, {Open},                            0},
+    {&noHandle,          {true, NotAll, true},    {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken},       1},
+    {&noHandle,          {true, 0, false},        {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken, Exit}, 1},
+    {&noHandle,          {false, Invalid, true},  {},
+     "",                         2, Io105, {Open},                            0},
+    {&noHandle,          {false, 0, false},       {},
+     "",                         2, Io105, {Open},                            0},
+    {&noHandle,          {true, NotAll, false},   {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken},       1},
+    {&noHandle,          {false, Invalid, false}, {},
+     "",                         2, Io105, {Open},                            0},
+    {&typeUnknown,       {true, 0, true},         {},
+     "",                         0, none,  {Open, Lookup, AdjustToken, Exit}, 1},
+    {&typeUnknown,       {false, 0, true},        {},
+     "",                         2, Io105, {Open},                            0},
+    {&typeUnknown,       {true, NotAll, true},    {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken},       1},
+    {&typeUnknown,       {true, 0, false},        {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken, Exit}, 1},
+    {&typeUnknown,       {false, Invalid, true},  {},
+     "",                         2, Io105, {Open},                            0},
+    {&typeUnknown,       {false, 0, false},       {},
+     "",                         2, Io105, {Open},                            0},
+    {&typeUnknown,       {true, NotAll, false},   {},
+     "",                         2, Io105, {Open, Lookup, AdjustToken},       1},
+    {&typeUnknown,       {false, Invalid, false}, {},
+     "",                         2, Io105, {Open},                            0},
+};
+// clang-format on
 
 void Arrange(fake::TFakeOs& fake, const TOutputKind& kind, const TStepOutcome& steps) {
     if (!kind.hasHandle)
@@ -108,76 +237,63 @@ std::string Joined(const Strings& parts) {
     return all;
 }
 
+// A logged call with the handles of `fake` in place of {process}, {token} and {null}.
+std::string Spelled(std::string call, const fake::TFakeOs& fake) {
+    const std::pair<std::string, std::string> handles[] = {
+        {"{process}", fake::HandleText(fake::FakeProcess)},
+        {"{token}", fake::HandleText(fake.Token)},
+        {"{null}", fake::HandleText(nullptr)},
+    };
+    for (const auto& [name, text] : handles)
+        if (const auto at = call.find(name); at != std::string::npos)
+            call.replace(at, name.size(), text);
+    return call;
+}
+
 TEST(ShutdownSequence, ReportsEachFailedStepWhereverTheStandardOutputLeads) {
-    for (const auto& kind : outputKinds) {
-        for (const auto& steps : stepOutcomes) {
-            fake::TFakeOs fake;
-            const os::TOsScope scope(fake);
-            Arrange(fake, kind, steps);
-            ScribbleOnModuleState();
+    for (const auto& row : rows) {
+        fake::TFakeOs fake;
+        const os::TOsScope scope(fake);
+        Arrange(fake, *row.output, row.steps);
+        ScribbleOnModuleState();
+        SCOPED_TRACE(std::string(row.output->name) + ", open " +
+                     (row.steps.openSucceeds ? "succeeds" : "fails") + ", adjust leaves " +
+                     std::to_string(row.steps.adjustLastError) + ", exit " +
+                     (row.steps.exitSucceeds ? "succeeds" : "fails"));
 
-            Strings lines;
-            if (!steps.openSucceeds)
-                lines.push_back("OpenProcessToken\r\n");
-            if (steps.adjustLastError != 0)
-                lines.push_back("AdjustTokenPrivileges\r\n");
-            const Strings beforeRequest = lines;
-            if (!steps.exitSucceeds)
-                lines.push_back("ExitWindowsEx\r\n");
-            const bool endsEarly = kind.delivery == TDelivery::NoHandle && !lines.empty();
-            const std::string row =
-                std::string(kind.name) + ", failing: " + (lines.empty() ? "none" : Joined(lines));
+        const std::optional<std::string> raised = RunSequence();
+        const Strings writtenDuringRun = fake.Writes;
+        rtl::CloseStandardOutput(); // the program's normal end
 
-            const std::optional<std::string> raised = RunSequence();
-            const Strings writtenDuringRun = fake.Writes;
-            rtl::CloseStandardOutput(); // the program's normal end
-
-            switch (kind.delivery) {
-            case TDelivery::AtLineEnd:
-                EXPECT_EQ(writtenDuringRun, lines) << row;
-                break;
-            case TDelivery::AtNormalEnd:
-                EXPECT_EQ(writtenDuringRun,
-                          beforeRequest.empty() ? Strings{} : Strings{Joined(beforeRequest)})
-                    << row;
-                EXPECT_EQ(Joined(fake.Writes), Joined(lines)) << row;
-                break;
-            case TDelivery::Refused:
-                EXPECT_EQ(fake.Writes, Strings{}) << row;
-                EXPECT_EQ(fake.CallsTo("WriteFile").size(),
-                          (beforeRequest.empty() ? 0u : 1u) + (lines.empty() ? 0u : 1u))
-                    << row;
-                break;
-            case TDelivery::NoHandle:
-                EXPECT_EQ(fake.Writes, Strings{}) << row;
-                EXPECT_EQ(fake.CallsTo("GetStdHandle").size(), endsEarly ? 2u : 0u)
-                    << row << ": the name and the line end each try to open";
-                break;
-            }
-
-            if (endsEarly)
-                EXPECT_EQ(raised, "I/O エラー (105)") << row;
-            else
-                EXPECT_EQ(raised, std::nullopt) << row;
-
-            // Every step up to the one whose report could not be written, with its arguments.
-            Strings calls = {"OpenProcessToken(" + fake::HandleText(fake::FakeProcess) + ", 40)"};
-            if (!(endsEarly && !steps.openSucceeds)) {
-                calls.push_back("LookupPrivilegeValueA(null, SeShutdownPrivilege)");
-                calls.push_back("AdjustTokenPrivileges(" +
-                                fake::HandleText(steps.openSucceeds ? fake.Token : nullptr) +
-                                ", 0, count 1, luid 19, attributes 2, 0, null)");
-                if (!(endsEarly && steps.adjustLastError != 0))
-                    calls.push_back("ExitWindowsEx(5, 0x80000000)");
-            }
-            EXPECT_EQ(ShutdownCalls(fake), calls) << row;
-
-            // The token this run opened is closed, on the error's way out too, and forgotten.
-            EXPECT_EQ(fake.CallsTo("CloseHandle(" + fake::HandleText(fake.Token) + ")").size(),
-                      steps.openSucceeds ? 1u : 0u)
-                << row;
-            EXPECT_EQ(Unit1::TokenHandle, nullptr) << row;
+        switch (row.output->delivery) {
+        case TDelivery::AtLineEnd:
+            EXPECT_EQ(writtenDuringRun, row.duringRun);
+            break;
+        case TDelivery::AtNormalEnd:
+            EXPECT_EQ(writtenDuringRun, row.duringRun);
+            EXPECT_EQ(Joined(fake.Writes), row.atEnd);
+            break;
+        case TDelivery::Refused:
+            EXPECT_EQ(fake.Writes, Strings{});
+            EXPECT_EQ(fake.CallsTo("WriteFile").size(), row.attempts);
+            break;
+        case TDelivery::NoHandle:
+            EXPECT_EQ(fake.Writes, Strings{});
+            EXPECT_EQ(fake.CallsTo("GetStdHandle").size(), row.attempts)
+                << "the name and the line end each try to open";
+            break;
         }
+        EXPECT_EQ(raised, row.raised);
+
+        Strings calls;
+        for (const auto& call : row.calls)
+            calls.push_back(Spelled(call, fake));
+        EXPECT_EQ(ShutdownCalls(fake), calls);
+
+        // The token this run opened is closed, on the error's way out too, and forgotten.
+        EXPECT_EQ(fake.CallsTo("CloseHandle(" + fake::HandleText(fake.Token) + ")").size(),
+                  row.tokenCloses);
+        EXPECT_EQ(Unit1::TokenHandle, nullptr);
     }
 }
 
@@ -188,7 +304,7 @@ TEST(ShutdownSequence, EveryTickOfTheMinuteRepeatsTheLinesUntilTheBufferMeetsAGo
         const std::string group = "OpenProcessToken\r\nAdjustTokenPrivileges\r\nExitWindowsEx\r\n";
         fake::TFakeOs fake;
         const os::TOsScope scope(fake);
-        Arrange(fake, outputKinds[1], {false, ErrorInvalidHandle, false});
+        Arrange(fake, diskFile, {false, ErrorInvalidHandle, false});
         for (int tick = 0; tick < 3; ++tick)
             EXPECT_EQ(RunSequence(), std::nullopt);
         EXPECT_EQ(fake.Writes,
@@ -202,7 +318,7 @@ TEST(ShutdownSequence, EveryTickOfTheMinuteRepeatsTheLinesUntilTheBufferMeetsAGo
         fake::TFakeOs fake;
         const os::TOsScope scope(fake);
         // Two steps fail: 38 bytes a run, so the fourth run's first line fills the buffer.
-        Arrange(fake, outputKinds[3], {true, ErrorNotAllAssigned, false});
+        Arrange(fake, pipeWithoutReader, {true, ErrorNotAllAssigned, false});
         for (int tick = 0; tick < 3; ++tick)
             EXPECT_EQ(RunSequence(), std::nullopt);
         EXPECT_EQ(RunSequence(), "I/O エラー (232)") << "the buffer filled on the first line";

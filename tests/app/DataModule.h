@@ -8,9 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-// The built Quorvandel.exe, whose path the test program is given on its command line.
-const std::wstring& exeUnderTest();
-
 // A module mapped as a data file only (nothing of it runs), for reading its resources.
 class TDataModule {
 public:
@@ -20,14 +17,14 @@ public:
     TDataModule& operator=(const TDataModule&) = delete;
 
     // The bytes of one resource; empty when the module has no resource of that type and name.
-    std::span<const std::byte> resource(const wchar_t* type, const wchar_t* name) const;
+    std::span<const std::byte> Resource(const wchar_t* type, const wchar_t* name) const;
 
 private:
     HMODULE module_;
 };
 
 // A copy of the T stored at offset in bytes, which need not be aligned for T.
-template <typename T> T readAt(std::span<const std::byte> bytes, std::size_t offset) {
+template <typename T> T ReadAt(std::span<const std::byte> bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < sizeof(T)) {
         throw std::out_of_range("resource data too short");
     }
