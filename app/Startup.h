@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/Application.h"
-#include "forms/ErrorReport.h"
+#include "forms/Window.h"
 
 namespace app {
 
@@ -17,12 +17,13 @@ inline constexpr int StartupFailed = 1;
 // creation handler is not one of these: the loader reports it and the form is created.
 template <class TFormClass> int Start(forms::TApplication& application, TFormClass*& mainForm) {
     application.SetTitle("Quorvandel");
-    try {
+    bool created = false;
+    forms::Guarded([&] {
         application.CreateForm(mainForm);
-    } catch (...) {
-        forms::ReportCurrentException();
+        created = true;
+    });
+    if (!created)
         return StartupFailed;
-    }
     application.Run();
     return 0;
 }
