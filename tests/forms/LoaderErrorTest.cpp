@@ -23,15 +23,21 @@ public:
     void Ping(forms::TObject*) {}
 };
 
-// The error text of loading `body` as the inside of "object Form1: TTestForm ... end".
-std::string LoadError(const std::string& body) {
-    TTestForm form;
+// The error text of loading `body` into `form` as the inside of "object Form1: <className> ...
+// end".
+std::string LoadError(forms::TForm& form, const std::string& className, const std::string& body) {
     try {
-        forms::LoadForm(form, "object Form1: TTestForm\n" + body + "end\n", 96);
+        forms::LoadForm(form, "object Form1: " + className + "\n" + body + "end\n", 96);
     } catch (const forms::EFormDefinitionError& e) {
         return e.Message();
     }
     return "(loaded)";
+}
+
+// The same for a fresh form of the test's own class.
+std::string LoadError(const std::string& body) {
+    TTestForm form;
+    return LoadError(form, "TTestForm", body);
 }
 
 TEST(TLoaderErrorTest, RefusesEachFaultWithItsMessage) {
@@ -92,15 +98,9 @@ TEST(TLoaderErrorTest, RefusesAFieldOfAnotherClass) {
     };
     for (const TCase& c : cases) {
         Unit1::TForm1 form;
-        std::string error = "(loaded)";
-        try {
-            forms::LoadForm(
-                form, std::string("object Form1: TForm1\n  object ") + c.child + "\n  end\nend\n",
-                96);
-        } catch (const forms::EFormDefinitionError& e) {
-            error = e.Message();
-        }
-        EXPECT_EQ(error, c.error) << c.child;
+        EXPECT_EQ(LoadError(form, "TForm1", std::string("  object ") + c.child + "\n  end\n"),
+                  c.error)
+            << c.child;
     }
 }
 
