@@ -1,5 +1,6 @@
 // The program's entry: the system seam, the regional settings, the application object, then the
 // start-up and the message loop; standard output is closed at the normal end.
+#include "app/ProgramEvents.h"
 #include "app/Startup.h"
 #include "forms/Application.h"
 #include "os/win32/Win32Os.h"
@@ -14,8 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     os::TOsScope useSystem(system);
     rtl::ReadFormatSettings();
     forms::TApplication application;
-    application.OnSettingsChange = rtl::RefreshFormatSettings;
-    application.OnEndSession = rtl::CloseStandardOutput;
+    const app::TProgramEvents events(application);
 
     const int exitCode = app::Start(application, Unit1::Form1);
 

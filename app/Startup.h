@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/Application.h"
+#include "forms/Loader.h"
 #include "forms/Window.h"
 
 namespace app {
@@ -19,7 +20,7 @@ template <class TFormClass> int Start(forms::TApplication& application, TFormCla
     application.SetTitle("Quorvandel");
     bool created = false;
     forms::Guarded([&] {
-        application.CreateForm(mainForm);
+        forms::CreateForm(application, mainForm);
         created = true;
     });
     if (!created)

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "Loader.h"
+#include "ErrorReport.h"
 #include "Text.h"
 
 namespace forms {
@@ -16,19 +16,29 @@ TApplication& Application() {
 TApplication::TApplication() {
     instance = this;
     taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+    SetExceptionReporter(&ReportException, this);
     const wchar_t* className = RegisterWindowClass(
         {L"TApplication", 0, nullptr, ::LoadIconW(::GetModuleHandleW(nullptr), L"MAINICON")});
     // A window of no size at the centre of the screen: never seen, but it carries the taskbar
     // button, and it owns the main form and the error reports.
     CreateWindowHandle(
-        0, className, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-        ::GetSystemMetrics(SM_CXSCREEN) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr);
+        {.ClassName = className,
+         .Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+         .Left = ::GetSystemMetrics(SM_CXSCREEN) / 2,
+         .Top = ::GetSystemMetrics(SM_CYSCREEN) / 2});
 }
 
 // The main form goes first, while the application window still exists as its owner.
 TApplication::~TApplication() {
     mainForm_.reset();
+    SetExceptionReporter(nullptr, nullptr);
     instance = nullptr;
+}
+
+void TApplication::ReportException(void* application) {
+    auto& self = *static_cast<TApplication*>(application);
+    self.hints_.Cancel();
+    ReportCurrentException(self.Handle(), self.title_);
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -36,11 +46,12 @@ void TApplication::SetTitle(const std::string& title) {
     ::SetWindowTextW(Handle(), Wide(title).c_str());
 }
 
-void TApplication::Load(std::unique_ptr<TForm> form) {
-    TForm& loaded = *form;
-    if (!mainForm_)
-        mainForm_ = std::move(form);
-    LoadForm(loaded);
+TForm& TApplication::AdoptMainForm(std::unique_ptr<TForm> form) {
+    form->SetOwnerWindow(Handle());
+    form->OnClose = {this, &TApplication::MainFormClosed};
+    form->OnMinimize = {this, &TApplication::MainFormMinimized};
+    mainForm_ = std::move(form);
+    return *mainForm_;
 }
 
 void TApplication::ShowMainForm() {
@@ -96,7 +107,7 @@ bool TApplication::PreTranslate(MSG& message) {
     hints_.Observe(message);
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
         (::GetKeyState(VK_CONTROL) & 0x8000) == 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0) {
-        const TControl* control = TControl::FromHandle(message.hwnd);
+        TControl* control = TControl::FromHandle(message.hwnd);
         if (TForm* form = control != nullptr ? control->OwnerForm() : nullptr) {
             form->SelectNext((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
             return true;
@@ -136,17 +147,17 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         // told too and leaves it to this one.
         if (wParam) {
             if (OnEndSession)
-                OnEndSession();
+                OnEndSession(this);
             Terminate();
         }
         return 0;
     case WM_SETTINGCHANGE:
         if (OnSettingsChange)
-            OnSettingsChange();
+            OnSettingsChange(this);
         break;
     default:
         if (message == taskbarCreated_ && OnSettingsChange)
-            OnSettingsChange();
+            OnSettingsChange(this);
         break;
     }
     return Default(message, wParam, lParam);

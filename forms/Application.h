@@ -2,6 +2,7 @@
 // owns the main form and the error reports, and runs the message loop.
 #pragma once
 
+#include "Component.h"
 #include "Form.h"
 #include "Hints.h"
 #include "Window.h"
@@ -15,19 +16,15 @@ namespace forms {
 
 class TApplication : public TWindow {
 public:
+    // Also makes the application's error report the one the window core hands exceptions to.
     TApplication();
     ~TApplication() override;
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
-    // Creates a form from its stored definition and runs its creation handler. The first form
-    // created becomes the main form.
-    template <class TFormClass> void CreateForm(TFormClass*& reference) {
-        auto form = std::make_unique<TFormClass>();
-        reference = form.get();
-        Load(std::move(form));
-    }
+    // Takes ownership of the main form before its window is created.
+    TForm& AdoptMainForm(std::unique_ptr<TForm> form);
 
     // Shows the main form as the start request asks and runs the message loop until Terminate.
     void Run();
@@ -35,15 +32,13 @@ public:
     void Minimize();
     void Restore();
 
-    // Runs when the system announces changed settings or the taskbar is re-created.
-    void (*OnSettingsChange)() = nullptr;
-    // The program's end work, run when the session ends (a log-off or a system shutdown): the
+    // Raised when the system announces changed settings or the taskbar is re-created.
+    TNotifyEvent OnSettingsChange;
+    // The program's end work, raised when the session ends (a log-off or a system shutdown): the
     // system may end the process as soon as that message is handled, so it is done there, before
     // the message loop is told to end.
-    void (*OnEndSession)() = nullptr;
+    TNotifyEvent OnEndSession;
 
-    // The hint display (on by default).
-    bool ShowHint = true;
     THints& Hints() { return hints_; }
 
     // Passes one message through the program's keyboard and hint handling; true when it was
@@ -54,8 +49,10 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void Load(std::unique_ptr<TForm> form);
     void ShowMainForm();
+    void MainFormClosed(TObject*) { Terminate(); }
+    void MainFormMinimized(TObject*) { Minimize(); }
+    static void ReportException(void* application);
 
     std::string title_;
     std::unique_ptr<TForm> mainForm_;

@@ -1,6 +1,5 @@
 #include "Control.h"
 
-#include "Form.h"
 #include "Handles.h"
 #include "Text.h"
 #include "rtl/Exceptions.h"
@@ -45,8 +44,16 @@ void TControl::CreateHandle() {
         style |= WS_VISIBLE;
     if (!enabled_)
         style |= WS_DISABLED;
-    if (CreateWindowHandle(params.ExStyle, params.ClassName, Wide(text_).c_str(), style, left_,
-                           top_, width_, height_, ParentWindow()) == nullptr)
+    const std::wstring text = Wide(text_);
+    if (CreateWindowHandle({.ClassName = params.ClassName,
+                            .Text = text.c_str(),
+                            .Style = style,
+                            .ExStyle = params.ExStyle,
+                            .Left = left_,
+                            .Top = top_,
+                            .Width = width_,
+                            .Height = height_,
+                            .Parent = ParentWindow()}) == nullptr)
         throw rtl::EOutOfResources("ウィンドウを作成できません");
     ApplyFont();
     HandleCreated();
@@ -121,8 +128,7 @@ void TControl::SetEnabled(bool enabled) {
     if (!enabled) {
         const HWND focus = ::GetFocus();
         if (focus != nullptr && (focus == Handle() || ::IsChild(Handle(), focus)))
-            if (TForm* form = OwnerForm())
-                form->FocusSelf();
+            TopControl()->FocusSelf();
     }
     ::EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
@@ -185,11 +191,15 @@ void TControl::ApplyFont() {
     ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
-TForm* TControl::OwnerForm() const {
-    const TControl* top = this;
+TControl* TControl::TopControl() {
+    TControl* top = this;
     while (top->parent_ != nullptr)
         top = top->parent_;
-    return top->asForm_;
+    return top;
+}
+
+TForm* TControl::OwnerForm() {
+    return TopControl()->AsForm();
 }
 
 LRESULT TPaintedControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

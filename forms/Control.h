@@ -18,7 +18,9 @@ class TForm;
 
 class TControl : public TComponent {
 public:
-    TControl() { asControl_ = this; }
+    TControl* AsControl() override { return this; }
+    // The control as a form, or none when it is not one.
+    virtual TForm* AsForm() { return nullptr; }
 
     // Parent chain.
     TControl* Parent() const { return parent_; }
@@ -76,7 +78,9 @@ public:
     // Whether Tab may move the focus here now.
     bool CanFocus() const;
     // The form at the top of the parent chain, or none when the chain's top is not a form.
-    TForm* OwnerForm() const;
+    TForm* OwnerForm();
+    // The window itself takes the focus, so no control inside it shows a focus mark.
+    virtual void FocusSelf() { ::SetFocus(Handle()); }
 
     // The font in force: the control's own, or its parent's while ParentFont is set.
     const TFont& Font() const;
@@ -110,12 +114,12 @@ protected:
 
     TFont ownFont_;
     bool parentFont_ = true;
-    // The control itself when it is a form; the form sets it.
-    TForm* asForm_ = nullptr;
 
 private:
     virtual HWND ParentWindow() const;
     void ApplyFont();
+    // The control at the top of the parent chain.
+    TControl* TopControl();
 
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;

@@ -1,7 +1,7 @@
 #include "ErrorReport.h"
 
-#include "Application.h"
 #include "Text.h"
+#include "rtl/Exceptions.h"
 #include "rtl/ReportText.h"
 
 #include <windows.h>
@@ -72,18 +72,34 @@ private:
     bool moved_ = false;
 };
 
+// The report that needs nothing the failed one needed: no memory, no list of windows, no move.
+// The message and the caption are converted into fixed buffers, cut short if they must be.
+void ShowPlainReport(HWND owner, const std::string& caption, const char* message) {
+    wchar_t text[1024];
+    wchar_t title[128];
+    WideInto(message, text);
+    WideInto(caption.c_str(), title);
+    ::MessageBoxW(owner, text, title, MB_OK | MB_ICONERROR);
+}
+
+void Report(HWND owner, const std::string& caption, const char* message) {
+    try {
+        ShowErrorReport(owner, caption, message);
+    } catch (...) {
+        ShowPlainReport(owner, caption, message);
+    }
+}
+
 } // namespace
 
-void ShowErrorReport(const std::string& message) {
-    TApplication& application = Application();
-    application.Hints().Cancel();
+void ShowErrorReport(HWND owner, const std::string& caption, const std::string& message) {
     const HWND active = ::GetActiveWindow();
     const HWND focus = ::GetFocus();
     {
-        TMovedToActiveMonitor placed(application.Handle(), active);
+        TMovedToActiveMonitor placed(owner, active);
         TWindowsDisabled disabled;
-        ::MessageBoxW(application.Handle(), Wide(rtl::ReportText(message)).c_str(),
-                      Wide(application.Title()).c_str(), MB_OK | MB_ICONERROR);
+        ::MessageBoxW(owner, Wide(rtl::ReportText(message)).c_str(), Wide(caption).c_str(),
+                      MB_OK | MB_ICONERROR);
     }
     if (active != nullptr && ::IsWindow(active))
         ::SetActiveWindow(active);
@@ -91,15 +107,15 @@ void ShowErrorReport(const std::string& message) {
         ::SetFocus(focus);
 }
 
-void ReportCurrentException() {
+void ReportCurrentException(HWND owner, const std::string& caption) {
     ::ReleaseCapture();
     try {
         throw;
     } catch (const rtl::EAbort&) {
-    } catch (const rtl::Exception& e) {
-        ShowErrorReport(e.Message());
     } catch (const std::exception& e) {
-        ShowErrorReport(e.what());
+        Report(owner, caption, e.what());
+    } catch (...) {
+        // Nothing the program raises is of another kind; there is no message to show.
     }
 }
 

@@ -1,15 +1,12 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "Handles.h"
 
 #include <algorithm>
 
 namespace forms {
 
-TForm::TForm(std::wstring className) : className_(std::move(className)) {
-    asForm_ = this;
-}
+TForm::TForm(std::wstring className) : className_(std::move(className)) {}
 
 // The components go first, while the form's window still exists as their parent.
 TForm::~TForm() {
@@ -55,7 +52,7 @@ TControl::TCreateParams TForm::CreateParams() const {
 }
 
 HWND TForm::ParentWindow() const {
-    return Application().Handle();
+    return ownerWindow_;
 }
 
 void TForm::Show(int showCommand) {
@@ -131,11 +128,14 @@ void TForm::AlignChildren() {
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:
-        Application().Terminate();
-        return 0;
+        if (OnClose) {
+            OnClose(this);
+            return 0;
+        }
+        break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            Application().Minimize();
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && OnMinimize) {
+            OnMinimize(this);
             return 0;
         }
         break;

@@ -19,6 +19,10 @@ public:
     ~TForm() override;
 
     const std::wstring& ClassName() const { return className_; }
+    TForm* AsForm() override { return this; }
+    // The window that owns the form's window and carries its taskbar button; set before the
+    // window is created.
+    void SetOwnerWindow(HWND owner) { ownerWindow_ = owner; }
 
     // What the form publishes to the loader; an unknown handler name finds an empty event.
     // `component` was created as the class the definition names, `className`.
@@ -29,6 +33,10 @@ public:
     TComponent& Adopt(std::unique_ptr<TComponent> component);
 
     TNotifyEvent OnCreate;
+    // What closing and minimising the window do, when its owner says (the application ends the
+    // program, and goes down to its taskbar button).
+    TNotifyEvent OnClose;
+    TNotifyEvent OnMinimize;
 
     // Whether the first showing centres the window on the primary screen.
     void SetCentred(bool centred) { centred_ = centred; }
@@ -46,8 +54,8 @@ public:
 
     // Focus: the control that has it, or had it when the form was last active.
     TControl* FocusedControl() const;
-    // The window itself takes the focus: no control shows a focus mark.
-    void FocusSelf();
+    // Forgets the control that had the focus, too.
+    void FocusSelf() override;
     void SelectFirst();
     // Moves the focus to the next (or previous) enabled control in tab order.
     void SelectNext(bool forward);
@@ -62,6 +70,7 @@ private:
     void AlignChildren();
 
     std::wstring className_;
+    HWND ownerWindow_ = nullptr;
     std::vector<std::unique_ptr<TComponent>> components_;
     TControl* activeControl_ = nullptr;
     bool centred_ = false;

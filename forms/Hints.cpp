@@ -1,6 +1,5 @@
 #include "Hints.h"
 
-#include "Application.h"
 #include "Control.h"
 #include "Text.h"
 
@@ -11,8 +10,7 @@ namespace forms {
 
 namespace {
 
-enum : UINT_PTR { RestTimer = 1, ShowTimer = 2, PollTimer = 3 };
-constexpr UINT PollInterval = 100;
+constexpr unsigned PollInterval = 100;
 constexpr int Margin = 2;
 
 // The system's status font at its size, in the program's Japanese face: every hint is Japanese,
@@ -27,29 +25,32 @@ HFONT CreateHintFont() {
     return ::CreateFontIndirectW(&log);
 }
 
-// The control whose hint applies under the mouse, when hints may show now.
-TControl* HintTarget(HWND window) {
-    // Over a disabled control the mouse belongs to its parent.
-    while (window != nullptr && !::IsWindowEnabled(window) &&
-           (::GetWindowLongW(window, GWL_STYLE) & WS_CHILD))
-        window = ::GetParent(window);
-    TControl* control = TControl::FromHandle(window);
-    if (control == nullptr || !Application().ShowHint || !control->ShowHint() ||
-        control->EffectiveHint().empty())
-        return nullptr;
-    // Only while one of the program's windows is the active window.
-    if (::GetActiveWindow() == nullptr)
-        return nullptr;
-    return control;
-}
-
 } // namespace
 
 THints::THints() : font_(CreateHintFont()) {
     const wchar_t* className = RegisterWindowClass(
         {L"THintWindow", CS_SAVEBITS, reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1)});
-    CreateWindowHandle(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, className, L"",
-                       WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr);
+    CreateWindowHandle({.ClassName = className,
+                        .Style = WS_POPUP | WS_BORDER,
+                        .ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE});
+    rest_.OnTimer = {this, &THints::Rested};
+    shown_.OnTimer = {this, &THints::Expired};
+    poll_.OnTimer = {this, &THints::Poll};
+}
+
+// The control whose hint applies under the mouse, when hints may show now.
+TControl* THints::Target(HWND window) const {
+    // Over a disabled control the mouse belongs to its parent.
+    while (window != nullptr && !::IsWindowEnabled(window) &&
+           (::GetWindowLongW(window, GWL_STYLE) & WS_CHILD))
+        window = ::GetParent(window);
+    TControl* control = TControl::FromHandle(window);
+    if (control == nullptr || !Active || !control->ShowHint() || control->EffectiveHint().empty())
+        return nullptr;
+    // Only while one of the program's windows is the active window.
+    if (::GetActiveWindow() == nullptr)
+        return nullptr;
+    return control;
 }
 
 void THints::Observe(const MSG& message) {
@@ -60,7 +61,7 @@ void THints::Observe(const MSG& message) {
         if (cursor.x == lastCursor_.x && cursor.y == lastCursor_.y)
             return;
         lastCursor_ = cursor;
-        Hover(HintTarget(message.hwnd));
+        Hover(Target(message.hwnd));
         break;
     }
     case WM_KEYDOWN:
@@ -87,22 +88,22 @@ void THints::Hover(TControl* control) {
     }
     const bool switching = Showing() && control != hovered_;
     hovered_ = control;
-    ::SetTimer(Handle(), PollTimer, PollInterval, nullptr);
+    poll_.SetInterval(PollInterval);
     if (switching) {
         Show();
     } else if (!Showing()) {
         // Coming to rest: every move starts the wait again.
-        ::SetTimer(Handle(), RestTimer, RestDelay, nullptr);
+        rest_.Start(RestDelay);
     }
 }
 
 void THints::Cancel() {
-    ::KillTimer(Handle(), RestTimer);
+    rest_.Stop();
     Hide();
 }
 
 void THints::Show() {
-    ::KillTimer(Handle(), RestTimer);
+    rest_.Stop();
     text_ = Wide(hovered_->EffectiveHint());
     RECT extent{0, 0, 0, 0};
     {
@@ -122,21 +123,32 @@ void THints::Show() {
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::InvalidateRect(Handle(), nullptr, TRUE);
-    ::SetTimer(Handle(), ShowTimer, ShowTime, nullptr);
+    shown_.Start(ShowTime);
 }
 
 void THints::Hide() {
-    ::KillTimer(Handle(), ShowTimer);
+    shown_.Stop();
     if (Showing())
         ::ShowWindow(Handle(), SW_HIDE);
 }
 
-void THints::Poll() {
+void THints::Rested(TObject*) {
+    if (hovered_ != nullptr)
+        Show();
+    else
+        rest_.Stop();
+}
+
+void THints::Expired(TObject*) {
+    Hide();
+}
+
+void THints::Poll(TObject*) {
     // The mouse has left the control, or the program is no longer active.
     POINT cursor;
     ::GetCursorPos(&cursor);
-    if (hovered_ == nullptr || HintTarget(::WindowFromPoint(cursor)) != hovered_) {
-        ::KillTimer(Handle(), PollTimer);
+    if (hovered_ == nullptr || Target(::WindowFromPoint(cursor)) != hovered_) {
+        poll_.Stop();
         hovered_ = nullptr;
         Cancel();
     }
@@ -156,14 +168,6 @@ void THints::Paint() {
 
 LRESULT THints::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        if (wParam == RestTimer && hovered_ != nullptr)
-            Show();
-        else if (wParam == ShowTimer)
-            Hide();
-        else if (wParam == PollTimer)
-            Poll();
-        return 0;
     case WM_PAINT:
         Paint();
         return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Handles.h"
+#include "Timer.h"
 #include "Window.h"
 
 #include <windows.h>
@@ -16,8 +17,8 @@ class TControl;
 
 class THints : public TWindow {
 public:
-    static constexpr UINT RestDelay = 500;
-    static constexpr UINT ShowTime = 2500;
+    static constexpr unsigned RestDelay = 500;
+    static constexpr unsigned ShowTime = 2500;
 
     THints();
 
@@ -29,20 +30,30 @@ public:
     HWND Window() const { return Handle(); }
     const std::wstring& Text() const { return text_; }
 
+    // The application's hint display (on by default); each control has its own besides.
+    bool Active = true;
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    TControl* Target(HWND window) const;
     void Hover(TControl* control);
     void Show();
     void Hide();
-    void Poll();
+    void Rested(TObject*);
+    void Expired(TObject*);
+    void Poll(TObject*);
     void Paint();
 
     TGdiFont font_;
     TControl* hovered_ = nullptr;
     POINT lastCursor_{-1, -1};
     std::wstring text_;
+    // Coming to rest, showing, and watching the mouse leave.
+    TTimer rest_;
+    TTimer shown_;
+    TTimer poll_;
 };
 
 } // namespace forms

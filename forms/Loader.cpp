@@ -1,6 +1,6 @@
 #include "Loader.h"
-#include "Handles.h"
 
+#include "Handles.h"
 #include "LoaderTables.h"
 #include "Text.h"
 
@@ -12,17 +12,17 @@ namespace forms {
 
 namespace {
 
-void SetProperties(TComponent& component, const TClassProperties& properties,
+void SetProperties(TComponent& component, TPropertySetter setProperty,
                    const TObjectDefinition& definition, TForm& form) {
     for (const TProperty& property : definition.Properties) {
-        const TPropertySetter set = FindSetter(properties, property.Name);
-        if (set == nullptr)
-            throw EFormDefinitionError(definition.Name + " has no property " + property.Name);
+        bool known;
         try {
-            set(component, property.Value, form);
+            known = setProperty(component, property.Name, property.Value, form);
         } catch (const EFormDefinitionError& e) {
             throw EFormDefinitionError(definition.Name + "." + property.Name + ": " + e.what());
         }
+        if (!known)
+            throw EFormDefinitionError(definition.Name + " has no property " + property.Name);
     }
 }
 
@@ -34,7 +34,7 @@ void LoadChildren(const TObjectDefinition& definition, TControl* parent, TForm& 
         TControl* control = component.AsControl();
         if (control != nullptr)
             control->SetParent(parent);
-        SetProperties(component, entry.Properties, child, form);
+        SetProperties(component, entry.SetProperty, child, form);
         form.BindField(child.Name, child.ClassName, component);
         LoadChildren(child, control != nullptr ? control : parent, form);
     }
@@ -60,7 +60,7 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
     if (Wide(definition.ClassName) != form.ClassName())
         throw EFormDefinitionError("the definition is of " + definition.ClassName);
     form.Name = definition.Name;
-    SetProperties(form, FormProperties, definition, form);
+    SetProperties(form, SetFormProperty, definition, form);
     LoadChildren(definition, &form, form);
     form.ScaleTo(pixelsPerInch);
     form.CreateHandle();

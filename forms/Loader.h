@@ -1,7 +1,10 @@
 // Turns a form's stored definition into its components and windows.
 #pragma once
 
+#include "Application.h"
 #include "Form.h"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -18,5 +21,14 @@ std::string StoredDefinition(const TForm& form);
 void LoadForm(TForm& form, std::string_view definition, int pixelsPerInch);
 // The same from the stored definition, for this screen.
 void LoadForm(TForm& form);
+
+// Creates the main form, of class TFormClass, into `reference` (set before the definition is
+// loaded, so handlers that run while it loads find it), gives it to `application` and loads it
+// from its stored definition.
+template <class TFormClass> void CreateForm(TApplication& application, TFormClass*& reference) {
+    auto form = std::make_unique<TFormClass>();
+    reference = form.get();
+    LoadForm(application.AdoptMainForm(std::move(form)));
+}
 
 } // namespace forms

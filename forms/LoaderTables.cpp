@@ -9,6 +9,9 @@
 #include "Text.h"
 #include "Timer.h"
 
+#include <span>
+#include <type_traits>
+
 namespace forms {
 
 namespace {
@@ -75,142 +78,161 @@ TNotifyEvent Handler(TForm& form, const TValue& value) {
     return handler;
 }
 
+// One property of class T: its name and the setter that applies a value to it.
+template <class T> struct TPropertyEntry {
+    const char* Name;
+    void (*Set)(T& object, const TValue& value, TForm& form);
+};
+
 // Setters built from a class's typed setter.
 
-template <class T> T& As(TComponent& component) {
-    return static_cast<T&>(component);
+template <class T, auto Set> void Integer(T& object, const TValue& value, TForm&) {
+    (object.*Set)(IntegerValue(value));
 }
 
-template <class T, auto Set> void Integer(TComponent& component, const TValue& value, TForm&) {
-    (As<T>(component).*Set)(IntegerValue(value));
+template <class T, auto Set> void Boolean(T& object, const TValue& value, TForm&) {
+    (object.*Set)(BooleanValue(value));
 }
 
-template <class T, auto Set> void Boolean(TComponent& component, const TValue& value, TForm&) {
-    (As<T>(component).*Set)(BooleanValue(value));
+template <class T, auto Set> void Text(T& object, const TValue& value, TForm&) {
+    (object.*Set)(TextValue(value));
 }
 
-template <class T, auto Set> void Text(TComponent& component, const TValue& value, TForm&) {
-    (As<T>(component).*Set)(TextValue(value));
-}
+enum class TEdge { Left, Top, Width, Height };
 
-// Left, Top, Width or Height.
-template <int Edge> void Bound(TComponent& component, const TValue& value, TForm&) {
-    auto& control = As<TControl>(component);
-    int bounds[] = {control.Left(), control.Top(), control.Width(), control.Height()};
-    bounds[Edge] = IntegerValue(value);
-    control.SetBounds(bounds[0], bounds[1], bounds[2], bounds[3]);
+// One edge of the bounds; the others stay.
+template <TEdge Edge> void Bound(TControl& control, const TValue& value, TForm&) {
+    const int at = IntegerValue(value);
+    control.SetBounds(
+        Edge == TEdge::Left ? at : control.Left(), Edge == TEdge::Top ? at : control.Top(),
+        Edge == TEdge::Width ? at : control.Width(), Edge == TEdge::Height ? at : control.Height());
 }
 
 // The definition's texts are Shift-JIS once read.
 constexpr void (TControl::*SetShiftJisText)(const std::string&) = &TControl::SetText;
 
-const TPropertyEntry controlProperties[] = {
-    {"Left", &Bound<0>},
-    {"Top", &Bound<1>},
-    {"Width", &Bound<2>},
-    {"Height", &Bound<3>},
+const TPropertyEntry<TControl> controlProperties[] = {
+    {"Left", &Bound<TEdge::Left>},
+    {"Top", &Bound<TEdge::Top>},
+    {"Width", &Bound<TEdge::Width>},
+    {"Height", &Bound<TEdge::Height>},
     {"Caption", &Text<TControl, SetShiftJisText>},
     {"Text", &Text<TControl, SetShiftJisText>},
-    {"Hint", [](TComponent& c, const TValue& v, TForm&) { As<TControl>(c).Hint = TextValue(v); }},
+    {"Hint", [](TControl& c, const TValue& v, TForm&) { c.Hint = TextValue(v); }},
     {"ShowHint", &Boolean<TControl, &TControl::SetShowHint>},
     {"ParentShowHint", &Boolean<TControl, &TControl::SetParentShowHint>},
     {"ParentFont", &Boolean<TControl, &TControl::SetParentFont>},
     {"TabOrder", &Integer<TControl, &TControl::SetTabOrder>},
     {"Visible", &Boolean<TControl, &TControl::SetVisible>},
     {"Enabled", &Boolean<TControl, &TControl::SetEnabled>},
-    {"OnClick",
-     [](TComponent& c, const TValue& v, TForm& f) { As<TControl>(c).OnClick = Handler(f, v); }},
+    {"OnClick", [](TControl& c, const TValue& v, TForm& f) { c.OnClick = Handler(f, v); }},
+    // Each Font property gives the control a font of its own: ParentFont goes off.
     {"Font.Name", &Text<TControl, &TControl::SetFontName>},
     {"Font.Height", &Integer<TControl, &TControl::SetFontHeight>},
     {"Font.Charset",
-     [](TComponent& c, const TValue& v, TForm&) {
-         As<TControl>(c).SetFontCharset(
-             static_cast<BYTE>(NamedValue(v, charsets, "unknown character set ")));
+     [](TControl& c, const TValue& v, TForm&) {
+         c.SetFontCharset(static_cast<BYTE>(NamedValue(v, charsets, "unknown character set ")));
      }},
     {"Font.Color",
-     [](TComponent& c, const TValue& v, TForm&) {
+     [](TControl& c, const TValue& v, TForm&) {
          Require(v, "clWindowText", "only window-text coloured fonts are supported");
-         As<TControl>(c).SetParentFont(false);
+         c.SetParentFont(false);
      }},
     {"Font.Style",
-     [](TComponent& c, const TValue& v, TForm&) {
+     [](TControl& c, const TValue& v, TForm&) {
          if (v.Kind != TValue::TKind::Set || !v.Items.empty())
              throw EFormDefinitionError("only plain fonts are supported");
-         As<TControl>(c).SetParentFont(false);
+         c.SetParentFont(false);
      }},
 };
 
-const TPropertyEntry formProperties[] = {
+const TPropertyEntry<TForm> formProperties[] = {
     {"Position",
-     [](TComponent& c, const TValue& v, TForm&) {
-         As<TForm>(c).SetCentred(NamedValue(v, positions, "unsupported position ") != 0);
+     [](TForm& f, const TValue& v, TForm&) {
+         f.SetCentred(NamedValue(v, positions, "unsupported position ") != 0);
      }},
     {"PixelsPerInch", &Integer<TForm, &TForm::SetDesignPixelsPerInch>},
     {"TextHeight", &Integer<TForm, &TForm::SetTextHeight>},
-    {"OnCreate",
-     [](TComponent& c, const TValue& v, TForm& f) { As<TForm>(c).OnCreate = Handler(f, v); }},
-    {"Color", [](TComponent&, const TValue& v,
+    {"OnCreate", [](TForm& f, const TValue& v, TForm&) { f.OnCreate = Handler(f, v); }},
+    {"Color", [](TForm&, const TValue& v,
                  TForm&) { Require(v, "clBtnFace", "only the button face colour is supported"); }},
 };
 
-const TPropertyEntry panelProperties[] = {
+const TPropertyEntry<TControl> panelProperties[] = {
     {"Align",
-     [](TComponent& c, const TValue& v, TForm&) {
-         As<TControl>(c).SetAlign(
+     [](TControl& c, const TValue& v, TForm&) {
+         c.SetAlign(
              static_cast<TControl::TAlign>(NamedValue(v, alignments, "unsupported alignment ")));
      }},
-    {"BevelOuter", [](TComponent&, const TValue& v,
+    {"BevelOuter", [](TControl&, const TValue& v,
                       TForm&) { Require(v, "bvRaised", "only a raised bevel is supported"); }},
 };
 
-const TPropertyEntry comboBoxProperties[] = {
+const TPropertyEntry<TComboBox> comboBoxProperties[] = {
     {"Items.Strings",
-     [](TComponent& c, const TValue& v, TForm&) {
+     [](TComboBox& c, const TValue& v, TForm&) {
          if (v.Kind != TValue::TKind::List)
              throw EFormDefinitionError("a list of strings was expected");
-         auto& items = As<TComboBox>(c).Items;
-         items.clear();
+         c.Items.clear();
          for (const std::string& item : v.Items)
-             items.push_back(Narrow(WideFromUtf8(item)));
+             c.Items.push_back(Narrow(WideFromUtf8(item)));
      }},
 };
 
-const TPropertyEntry timerProperties[] = {
+const TPropertyEntry<TTimer> timerProperties[] = {
     {"Interval", &Integer<TTimer, &TTimer::SetInterval>},
-    {"OnTimer",
-     [](TComponent& c, const TValue& v, TForm& f) { As<TTimer>(c).OnTimer = Handler(f, v); }},
+    {"OnTimer", [](TTimer& t, const TValue& v, TForm& f) { t.OnTimer = Handler(f, v); }},
 };
+
+template <class T>
+bool SetFrom(std::span<const TPropertyEntry<T>> table, std::type_identity_t<T>& object,
+             std::string_view name, const TValue& value, TForm& form) {
+    for (const auto& entry : table) {
+        if (name == entry.Name) {
+            entry.Set(object, value, form);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T, std::size_t N>
+std::span<const TPropertyEntry<T>> Table(const TPropertyEntry<T> (&entries)[N]) {
+    return entries;
+}
+
+// A kind's setter: its own properties first, then those common to its kind. The one place where
+// a component is taken as the class whose properties it has.
+template <class TClass, const auto&... Tables>
+bool SetProperty(TComponent& component, std::string_view name, const TValue& value, TForm& form) {
+    auto& object = static_cast<TClass&>(component);
+    return (SetFrom(Table(Tables), object, name, value, form) || ...);
+}
 
 template <class TClass> std::unique_ptr<TComponent> Make() {
     return std::make_unique<TClass>();
 }
 
+// A panel, group box, label and button have only a control's properties, the panel some of its
+// own besides.
 const TClassEntry classes[] = {
-    {"TPanel", &Make<TPanel>, {panelProperties, controlProperties}},
-    {"TGroupBox", &Make<TGroupBox>, {controlProperties, {}}},
-    {"TLabel", &Make<TLabel>, {controlProperties, {}}},
-    {"TButton", &Make<TButton>, {controlProperties, {}}},
-    {"TComboBox", &Make<TComboBox>, {comboBoxProperties, controlProperties}},
-    {"TTimer", &Make<TTimer>, {timerProperties, {}}},
+    {"TPanel", &Make<TPanel>, &SetProperty<TControl, panelProperties, controlProperties>},
+    {"TGroupBox", &Make<TGroupBox>, &SetProperty<TControl, controlProperties>},
+    {"TLabel", &Make<TLabel>, &SetProperty<TControl, controlProperties>},
+    {"TButton", &Make<TButton>, &SetProperty<TControl, controlProperties>},
+    {"TComboBox", &Make<TComboBox>, &SetProperty<TComboBox, comboBoxProperties, controlProperties>},
+    {"TTimer", &Make<TTimer>, &SetProperty<TTimer, timerProperties>},
 };
 
 } // namespace
 
-const TClassProperties FormProperties = {formProperties, controlProperties};
+const TPropertySetter SetFormProperty = &SetProperty<TForm, formProperties, controlProperties>;
 
 const TClassEntry& FindClass(const std::string& className) {
     for (const TClassEntry& entry : classes)
         if (className == entry.Name)
             return entry;
     throw EFormDefinitionError("unknown class " + className);
-}
-
-TPropertySetter FindSetter(const TClassProperties& properties, std::string_view name) {
-    for (const auto table : {properties.Own, properties.Common})
-        for (const TPropertyEntry& entry : table)
-            if (name == entry.Name)
-                return entry.Set;
-    return nullptr;
 }
 
 } // namespace forms

@@ -7,7 +7,6 @@
 #include "FormDefinition.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,32 +14,21 @@ namespace forms {
 
 class TForm;
 
-// Applies a value to a component of the table's class; throws EFormDefinitionError when the value
-// does not fit. Handlers are found in `form`.
-using TPropertySetter = void (*)(TComponent& component, const TValue& value, TForm& form);
-
-struct TPropertyEntry {
-    const char* Name;
-    TPropertySetter Set;
-};
-
-// A class's properties: its own, then those common to its kind.
-struct TClassProperties {
-    std::span<const TPropertyEntry> Own;
-    std::span<const TPropertyEntry> Common;
-};
+// Sets the property `name` of a component created as the class of the table: false when the class
+// has no such property; throws EFormDefinitionError when the value does not fit. Handlers are
+// found in `form`.
+using TPropertySetter = bool (*)(TComponent& component, std::string_view name, const TValue& value,
+                                 TForm& form);
 
 struct TClassEntry {
     const char* Name;
     std::unique_ptr<TComponent> (*Create)();
-    TClassProperties Properties;
+    TPropertySetter SetProperty;
 };
 
 // The class a definition names; throws EFormDefinitionError for an unknown one.
 const TClassEntry& FindClass(const std::string& className);
 // The properties of the form itself.
-extern const TClassProperties FormProperties;
-// The setter for `name`, or null when the class has no such property.
-TPropertySetter FindSetter(const TClassProperties& properties, std::string_view name);
+extern const TPropertySetter SetFormProperty;
 
 } // namespace forms

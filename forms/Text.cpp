@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace forms {
 
 namespace {
@@ -26,6 +29,13 @@ std::wstring Wide(std::string_view shiftJis) {
 
 std::wstring WideFromUtf8(std::string_view utf8) {
     return ToWide(CP_UTF8, utf8);
+}
+
+void WideInto(const char* shiftJis, wchar_t* buffer, int size) {
+    // A byte never makes more than one UTF-16 unit, so size - 1 bytes always fit.
+    const int bytes = static_cast<int>(std::min<std::size_t>(std::strlen(shiftJis), size - 1));
+    const int units = ::MultiByteToWideChar(ShiftJis, 0, shiftJis, bytes, buffer, size - 1);
+    buffer[units] = L'\0';
 }
 
 std::string Narrow(std::wstring_view wide) {

@@ -13,6 +13,11 @@ namespace forms {
 std::wstring Wide(std::string_view shiftJis);
 std::string Narrow(std::wstring_view wide);
 std::wstring WideFromUtf8(std::string_view utf8);
+// Converts into a fixed buffer, without allocating: as much of the text as fits, NUL-terminated.
+void WideInto(const char* shiftJis, wchar_t* buffer, int size);
+template <int N> void WideInto(const char* shiftJis, wchar_t (&buffer)[N]) {
+    WideInto(shiftJis, buffer, N);
+}
 // The window's text, as it answers WM_GETTEXT.
 std::wstring WindowText(HWND window);
 

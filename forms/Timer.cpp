@@ -12,26 +12,37 @@ constexpr UINT_PTR TimerId = 1;
 } // namespace
 
 TTimer::TTimer() {
-    CreateWindowHandle(0, RegisterWindowClass({L"TTimerWindow"}), L"", 0, 0, 0, 0, 0, HWND_MESSAGE);
+    CreateWindowHandle(
+        {.ClassName = RegisterWindowClass({L"TTimerWindow"}), .Parent = HWND_MESSAGE});
 }
 
 TTimer::~TTimer() {
-    Stop();
+    Kill();
 }
 
-void TTimer::Stop() {
+void TTimer::Kill() {
     if (running_)
         os::Current().KillTimer(Handle(), TimerId);
     running_ = false;
 }
 
+void TTimer::Stop() {
+    Kill();
+    interval_ = 0;
+}
+
 void TTimer::SetInterval(unsigned interval) {
     if (interval == interval_)
         return;
-    interval_ = interval;
-    Stop();
     if (interval == 0)
-        return;
+        Stop();
+    else
+        Start(interval);
+}
+
+void TTimer::Start(unsigned interval) {
+    Kill();
+    interval_ = interval;
     // Without its window (refused at construction) a timer would look armed and never tick.
     if (Handle() == nullptr || !os::Current().SetTimer(Handle(), TimerId, interval))
         throw rtl::EOutOfResources("タイマーを取得できません");

@@ -19,6 +19,11 @@ public:
     // EOutOfResources when the system cannot provide the timer or its window; the new interval is
     // kept.
     void SetInterval(unsigned interval);
+    // Starts the timer (again, when it runs) with `interval`: the next tick comes one full
+    // interval from now. Throws as SetInterval does.
+    void Start(unsigned interval);
+    // Stops the timer; the interval reads 0.
+    void Stop();
     bool Running() const { return running_; }
     // The hidden window the ticks arrive at.
     HWND Window() const { return Handle(); }
@@ -29,7 +34,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void Stop();
+    void Kill();
 
     unsigned interval_ = 0;
     bool running_ = false;

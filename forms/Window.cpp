@@ -1,24 +1,41 @@
 #include "Window.h"
 
-#include "ErrorReport.h"
-
 #include <commctrl.h>
 
 namespace forms {
 
 namespace {
 
-// Names the object a window's messages go to.
+// Names the object a window's messages go to: the one place it is kept, for our classes and for
+// the system's windows we subclass alike.
 constexpr const wchar_t* RouteProperty = L"Quorvandel.Window";
 constexpr UINT_PTR SubclassId = 1;
 
+void* RoutedObject(HWND window) {
+    return ::GetPropW(window, RouteProperty);
+}
+
+TExceptionReporter reporter = nullptr;
+void* reporterContext = nullptr;
+
 } // namespace
+
+void SetExceptionReporter(TExceptionReporter newReporter, void* context) {
+    reporter = newReporter;
+    reporterContext = context;
+}
 
 void RunGuarded(void (*body)(void* context), void* context) {
     try {
         body(context);
     } catch (...) {
-        ReportCurrentException();
+        // Nothing may unwind through the system's frames that called us, not even a report that
+        // failed to show.
+        try {
+            if (reporter != nullptr)
+                reporter(reporterContext);
+        } catch (...) {
+        }
     }
 }
 
@@ -47,14 +64,13 @@ TWindow::~TWindow() {
 TWindow* TWindow::FromHandle(HWND window) {
     if (window == nullptr || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
         return nullptr;
-    return static_cast<TWindow*>(::GetPropW(window, RouteProperty));
+    return static_cast<TWindow*>(RoutedObject(window));
 }
 
-HWND TWindow::CreateWindowHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
-                                 DWORD style, int left, int top, int width, int height,
-                                 HWND parent) {
-    const HWND window = ::CreateWindowExW(exStyle, className, text, style, left, top, width, height,
-                                          parent, nullptr, ::GetModuleHandleW(nullptr), this);
+HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
+    const HWND window = ::CreateWindowExW(
+        params.ExStyle, params.ClassName, params.Text, params.Style, params.Left, params.Top,
+        params.Width, params.Height, params.Parent, nullptr, ::GetModuleHandleW(nullptr), this);
     if (window == nullptr)
         return nullptr;
     owned_.Reset(window);
@@ -66,7 +82,7 @@ HWND TWindow::CreateWindowHandle(DWORD exStyle, const wchar_t* className, const 
 
 void TWindow::Attach(HWND window) {
     Route(window);
-    ::SetWindowSubclass(window, &SubclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ::SetWindowSubclass(window, &SubclassProc, SubclassId, 0);
     subclassed_ = true;
 }
 
@@ -90,14 +106,16 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         static_cast<TWindow*>(create->lpCreateParams)->Route(window);
     }
-    if (auto* self = static_cast<TWindow*>(::GetPropW(window, RouteProperty)))
+    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
         return self->Dispatch(message, wParam, lParam);
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWindow::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR data) {
-    return reinterpret_cast<TWindow*>(data)->Dispatch(message, wParam, lParam);
+LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR) {
+    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
+        return self->Dispatch(message, wParam, lParam);
+    return ::DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,7 +12,12 @@
 
 namespace forms {
 
-// Runs `body(context)`; an exception that leaves it goes to the error report and stops there.
+// Shows the exception being handled; called from the barrier's catch block. The layer above
+// installs it (the application object does); nothing it throws leaves the barrier.
+using TExceptionReporter = void (*)(void* context);
+void SetExceptionReporter(TExceptionReporter reporter, void* context);
+
+// Runs `body(context)`; whatever leaves it goes to the installed reporter and stops there.
 void RunGuarded(void (*body)(void* context), void* context);
 
 // The same for any callable.
@@ -30,6 +35,19 @@ struct TWindowClass {
 };
 // Registers the class unless it exists; returns its name.
 const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);
+
+// How one window is made.
+struct TWindowParams {
+    const wchar_t* ClassName;
+    const wchar_t* Text = L"";
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    HWND Parent = nullptr;
+};
 
 class TControl;
 
@@ -51,14 +69,13 @@ public:
     static TWindow* FromHandle(HWND window);
     // The object as a control, or none when it is not one (the application's window, a
     // timer's, a combo box's edit field).
-    TControl* AsControl() const { return asControl_; }
+    virtual TControl* AsControl() { return nullptr; }
 
 protected:
     // Creates and owns the window. For a registered class of ours messages reach HandleMessage
     // from the first (WM_NCCREATE) on; for a system class, from when it exists. Null when the
     // system refuses.
-    HWND CreateWindowHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
-                            DWORD style, int left, int top, int width, int height, HWND parent);
+    HWND CreateWindowHandle(const TWindowParams& params);
     // Routes the messages of a system window another made (a combo box's edit field) here while
     // this object lives; the window stays its maker's.
     void Attach(HWND window);
@@ -67,9 +84,6 @@ protected:
     // The window class's own handling.
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The object itself when it is a control; the control sets it.
-    TControl* asControl_ = nullptr;
-
 private:
     friend const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,7 +91,6 @@ private:
                                          UINT_PTR id, DWORD_PTR data);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void Route(HWND window);
-    void Subclass();
     // Messages no longer come here.
     void Detach();
 

@@ -60,6 +60,7 @@ void TForm1::Button2Click(TObject*) {
 
 void TForm1::Timer1Timer(TObject*) {
     // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
+    // "-Quorvandel-" here and the idle "-Quorvendel-" of the form definition are both as meant.
     SetText(L"-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
     Sample();
     if (TimeMatches(TargetTime, NowTime)) {

@@ -1,6 +1,6 @@
 // The error report: the box it shows, and the windows it disables and gives back.
-#include "forms/ErrorReport.h"
 #include "rtl/Exceptions.h"
+#include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
 
@@ -78,6 +78,28 @@ TEST_F(TErrorReportTest, ANewerReportDisablesTheOlderOneUntilItCloses) {
     EXPECT_EQ(newer.text, L"second.");
     EXPECT_FALSE(olderEnabledUnderNewer);
     EXPECT_TRUE(olderEnabledAfterNewer);
+}
+
+TEST_F(TErrorReportTest, AReportThatCannotBeBuiltShowsThePlainestBoxAndTheProgramGoesOn) {
+    TBox seen;
+    TReportWatcher watcher([&seen](const TBox& box) { seen = box; });
+    // The message is short enough to need no allocation of its own: the first one the report
+    // makes fails.
+    FailNextAllocation();
+    Raise(rtl::Exception("時刻エラー"));
+    ASSERT_TRUE(watcher.Seen());
+    EXPECT_EQ(seen.caption, L"Quorvandel");
+    EXPECT_EQ(seen.text, L"時刻エラー");
+    EXPECT_EQ(seen.owner, forms::Application().Handle());
+    // Nothing stays disabled.
+    EXPECT_TRUE(::IsWindowEnabled(Form().Handle()));
+}
+
+TEST_F(TErrorReportTest, NothingLeavesTheBarrierWhateverIsThrown) {
+    TReportWatcher watcher([](const TBox&) {});
+    EXPECT_NO_THROW(forms::Guarded([] { throw 7; }));
+    Pump();
+    EXPECT_FALSE(watcher.Seen());
 }
 
 } // namespace

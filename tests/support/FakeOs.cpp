@@ -113,7 +113,9 @@ bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return true;
 }
 
-bool TFakeOs::SetTimer(os::THandle, std::uintptr_t id, std::uint32_t milliseconds) {
+bool TFakeOs::SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    if (!IsProgramTimer(window))
+        return OtherTimers->SetTimer(window, id, milliseconds);
     Calls.push_back("SetTimer(" + std::to_string(id) + ", " + std::to_string(milliseconds) + ")");
     if (!TimerSucceeds)
         return false;
@@ -121,9 +123,15 @@ bool TFakeOs::SetTimer(os::THandle, std::uintptr_t id, std::uint32_t millisecond
     return true;
 }
 
-bool TFakeOs::KillTimer(os::THandle, std::uintptr_t id) {
+bool TFakeOs::KillTimer(os::THandle window, std::uintptr_t id) {
+    if (!IsProgramTimer(window))
+        return OtherTimers->KillTimer(window, id);
     Calls.push_back("KillTimer(" + std::to_string(id) + ")");
     return RunningTimers.erase(id) > 0;
+}
+
+bool TFakeOs::IsProgramTimer(os::THandle window) const {
+    return TimerWindow == nullptr || window == TimerWindow || OtherTimers == nullptr;
 }
 
 std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {

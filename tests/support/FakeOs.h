@@ -35,9 +35,13 @@ public:
     std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
     bool ExitSucceeds = true;
 
-    // Window timer.
+    // Window timers. The one on TimerWindow (every one while that is unset) is the program's:
+    // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. Any
+    // other (the hints') goes on to OtherTimers when there is one, so that it really runs.
     bool TimerSucceeds = true;
-    std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval
+    std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval, the program's
+    os::THandle TimerWindow = nullptr;
+    os::TOs* OtherTimers = nullptr;
 
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
@@ -66,6 +70,9 @@ public:
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;
+
+private:
+    bool IsProgramTimer(os::THandle window) const;
 };
 
 // The process pseudo-handle the fake hands out.

@@ -1,16 +1,18 @@
 #include "support/FormFixture.h"
 
-#include "rtl/StdOutput.h"
+#include "forms/Loader.h"
 
 void TFormFixture::SetUp() {
     scope_ = std::make_unique<os::TOsScope>(fakeOs);
     BeforeCreate();
     rtl::ReadFormatSettings();
     application_ = std::make_unique<forms::TApplication>();
-    application_->OnSettingsChange = rtl::RefreshFormatSettings;
-    application_->OnEndSession = rtl::CloseStandardOutput;
+    events_ = std::make_unique<app::TProgramEvents>(*application_);
     application_->SetTitle("Quorvandel");
-    application_->CreateForm(Unit1::Form1);
+    forms::CreateForm(*application_, Unit1::Form1);
+    // The tests tick the program's timer themselves; the hints' timers really run.
+    fakeOs.TimerWindow = Form().Timer1->Window();
+    fakeOs.OtherTimers = &systemTimers_;
     ::ShowWindow(application_->Handle(), SW_SHOWNOACTIVATE);
     // The mouse starts away from the window, wherever the last test left it.
     ::SetCursorPos(0, 0);

@@ -3,7 +3,9 @@
 // system's input queue, as a person's would.
 #pragma once
 
+#include "app/ProgramEvents.h"
 #include "forms/Application.h"
+#include "os/win32/Win32Os.h"
 #include "rtl/FormatSettings.h"
 #include "support/FakeOs.h"
 #include "support/win32/Input.h"
@@ -44,6 +46,8 @@ protected:
     fake::TFakeOs fakeOs;
 
 private:
+    os::TWin32Os systemTimers_;
     std::unique_ptr<os::TOsScope> scope_;
     std::unique_ptr<forms::TApplication> application_;
+    std::unique_ptr<app::TProgramEvents> events_;
 };

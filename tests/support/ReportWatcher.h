@@ -2,7 +2,7 @@
 // while it is up and then close it.
 #pragma once
 
-#include "forms/ErrorReport.h"
+#include "forms/Window.h"
 #include "support/FormFixture.h"
 
 #include <algorithm>
@@ -87,11 +87,7 @@ private:
     bool seen_ = false;
 };
 
-// Raises `error` and reports it as a handler's caller would.
+// Raises `error` inside the library's error barrier, as a handler does.
 template <class TError> void Raise(const TError& error) {
-    try {
-        throw error;
-    } catch (...) {
-        forms::ReportCurrentException();
-    }
+    forms::Guarded([&error] { throw error; });
 }
