@@ -33,8 +33,7 @@ THints::THints() : font_(CreateHintFont()) {
     CreateWindowHandle({.ClassName = className,
                         .Style = WS_POPUP | WS_BORDER,
                         .ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE});
-    rest_.OnTimer = {this, &THints::Rested};
-    shown_.OnTimer = {this, &THints::Expired};
+    wait_.OnTimer = {this, &THints::Waited};
     poll_.OnTimer = {this, &THints::Poll};
 }
 
@@ -93,17 +92,17 @@ void THints::Hover(TControl* control) {
         Show();
     } else if (!Showing()) {
         // Coming to rest: every move starts the wait again.
-        rest_.Start(RestDelay);
+        wait_.Start(RestDelay);
     }
 }
 
 void THints::Cancel() {
-    rest_.Stop();
-    Hide();
+    wait_.Stop();
+    if (Showing())
+        ::ShowWindow(Handle(), SW_HIDE);
 }
 
 void THints::Show() {
-    rest_.Stop();
     text_ = Wide(hovered_->EffectiveHint());
     RECT extent{0, 0, 0, 0};
     {
@@ -123,24 +122,14 @@ void THints::Show() {
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::InvalidateRect(Handle(), nullptr, TRUE);
-    shown_.Start(ShowTime);
+    wait_.Start(ShowTime);
 }
 
-void THints::Hide() {
-    shown_.Stop();
-    if (Showing())
-        ::ShowWindow(Handle(), SW_HIDE);
-}
-
-void THints::Rested(TObject*) {
-    if (hovered_ != nullptr)
+void THints::Waited(TObject*) {
+    if (!Showing() && hovered_ != nullptr)
         Show();
     else
-        rest_.Stop();
-}
-
-void THints::Expired(TObject*) {
-    Hide();
+        Cancel();
 }
 
 void THints::Poll(TObject*) {

@@ -40,9 +40,8 @@ private:
     TControl* Target(HWND window) const;
     void Hover(TControl* control);
     void Show();
-    void Hide();
-    void Rested(TObject*);
-    void Expired(TObject*);
+    // The rest is over (show the hint), or the hint's time is.
+    void Waited(TObject*);
     void Poll(TObject*);
     void Paint();
 
@@ -50,9 +49,9 @@ private:
     TControl* hovered_ = nullptr;
     POINT lastCursor_{-1, -1};
     std::wstring text_;
-    // Coming to rest, showing, and watching the mouse leave.
-    TTimer rest_;
-    TTimer shown_;
+    // Waits for the mouse to rest, then for the shown hint's time to pass.
+    TTimer wait_;
+    // Watches for the mouse leaving the control.
     TTimer poll_;
 };
 
