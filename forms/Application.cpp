@@ -2,6 +2,7 @@
 
 #include "Loader.h"
 #include "Text.h"
+#include "rtl/Exceptions.h"
 
 namespace forms {
 
@@ -29,6 +30,11 @@ TApplication::TApplication() {
 TApplication::~TApplication() {
     mainForm_.reset();
     instance = nullptr;
+}
+
+void TApplication::RequireWindows() const {
+    if (Handle() == nullptr || hints_.Window() == nullptr)
+        throw rtl::EOutOfResources("ウィンドウを作成できません");
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -19,6 +19,8 @@ class TForm;
 class TControl : public TComponent {
 public:
     TControl() { asControl_ = this; }
+    // The window goes before the font it uses.
+    ~TControl() override { DestroyHandle(); }
 
     // Parent chain.
     TControl* Parent() const { return parent_; }

@@ -70,7 +70,12 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
 
 void LoadForm(TForm& form) {
     const int pixelsPerInch = ::GetDeviceCaps(TWindowDC(nullptr).Get(), LOGPIXELSY);
-    LoadForm(form, StoredDefinition(form), pixelsPerInch);
+    try {
+        LoadForm(form, StoredDefinition(form), pixelsPerInch);
+    } catch (const EFormDefinitionError& e) {
+        // The user reads the first line; the detail is for whoever mends the program.
+        throw EFormDefinitionError("画面の定義を読み込めません。\n" + e.Message());
+    }
 }
 
 } // namespace forms

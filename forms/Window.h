@@ -59,6 +59,9 @@ protected:
     // system refuses.
     HWND CreateWindowHandle(DWORD exStyle, const wchar_t* className, const wchar_t* text,
                             DWORD style, int left, int top, int width, int height, HWND parent);
+    // Destroys the owned window now, its last messages going to its class alone: for a holder
+    // whose members (a font) the window uses until it goes.
+    void DestroyHandle();
     // Routes the messages of a system window another made (a combo box's edit field) here while
     // this object lives; the window stays its maker's.
     void Attach(HWND window);

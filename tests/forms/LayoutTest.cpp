@@ -2,6 +2,7 @@
 #include "forms/Loader.h"
 #include "forms/Text.h"
 #include "support/FormFixture.h"
+#include "support/win32/CbtHook.h"
 
 #include <cwchar>
 
@@ -195,6 +196,29 @@ TEST_F(TLayoutTest, LoadingForAnotherResolutionScalesByTheNewTextHeight) {
     }
     EXPECT_EQ(FontOf(scaled.ComboBox1->FontHandle()).lfHeight, ::MulDiv(-19, m, 12));
     EXPECT_EQ(scaled.Width(), ::MulDiv(313, m, 12));
+}
+
+// A window may draw with its font until it is gone: no font is deleted before the windows that
+// use it.
+TEST_F(TLayoutTest, EveryFontOutlivesTheWindowsThatUseIt) {
+    std::vector<std::wstring> orphaned;
+    std::size_t destroyed = 0;
+    {
+        const win32test::TCbtHook watch([&](int code, WPARAM wParam, LPARAM) {
+            if (code != HCBT_DESTROYWND)
+                return false;
+            const auto window = reinterpret_cast<HWND>(wParam);
+            ++destroyed;
+            const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0));
+            if (font != nullptr && ::GetObjectType(font) != OBJ_FONT)
+                orphaned.push_back(win32test::ClassOf(window));
+            return false;
+        });
+        Unit1::TForm1 other;
+        forms::LoadForm(other, forms::StoredDefinition(other), 96);
+    }
+    EXPECT_GE(destroyed, 10u);
+    EXPECT_EQ(orphaned, std::vector<std::wstring>{});
 }
 
 TEST_F(TLayoutTest, MinimisingTheFormMinimisesTheApplication) {
