@@ -1,6 +1,7 @@
 #include "Loader.h"
 #include "Handles.h"
 
+#include "Dpi.h"
 #include "LoaderTables.h"
 #include "Text.h"
 
@@ -69,7 +70,7 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
 }
 
 void LoadForm(TForm& form) {
-    const int pixelsPerInch = ::GetDeviceCaps(TWindowDC(nullptr).Get(), LOGPIXELSY);
+    const int pixelsPerInch = SystemDpi();
     try {
         LoadForm(form, StoredDefinition(form), pixelsPerInch);
     } catch (const EFormDefinitionError& e) {
