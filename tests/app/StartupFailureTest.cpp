@@ -50,7 +50,8 @@ TEST(StartupFailure, AMissingFormDefinitionIsShownAndEndsTheProgramWithAFailureC
     const TOutcome outcome = StartWith(form);
     EXPECT_EQ(outcome.exitCode, app::StartupFailed);
     EXPECT_EQ(outcome.report.caption, L"Quorvandel");
-    EXPECT_EQ(outcome.report.text, L"画面の定義を読み込めません。\nno stored definition for TUndefinedForm.");
+    EXPECT_EQ(outcome.report.text,
+              L"画面の定義を読み込めません。\nno stored definition for TUndefinedForm.");
     EXPECT_TRUE(outcome.report.icon);
 }
 
