@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "Text.h"
+#include "rtl/Exceptions.h"
 
 namespace forms {
 
@@ -39,6 +40,11 @@ void TApplication::ReportException(void* application) {
     auto& self = *static_cast<TApplication*>(application);
     self.hints_.Cancel();
     ReportCurrentException(self.Handle(), self.title_);
+}
+
+void TApplication::RequireWindows() const {
+    if (Handle() == nullptr || hints_.Window() == nullptr)
+        throw rtl::EOutOfResources("ウィンドウを作成できません");
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -26,6 +26,10 @@ public:
     // Takes ownership of the main form before its window is created.
     TForm& AdoptMainForm(std::unique_ptr<TForm> form);
 
+    // Throws EOutOfResources when the system refused the application's window or the hint
+    // window: without the first the form has no owner, without the second no hint can show.
+    void RequireWindows() const;
+
     // Shows the main form as the start request asks and runs the message loop until Terminate.
     void Run();
     void Terminate();

@@ -28,15 +28,8 @@ void TComboBox::HandleCreated() {
     for (const std::string& item : Items)
         ::SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item).c_str()));
     ::SetWindowTextW(Handle(), Wide(StoredText()).c_str());
-    // Eight rows in the drop-down list: asked of the control directly, and given as the window's
-    // dropped height for controls that do not take the request.
     ::SendMessageW(Handle(), CB_SETMINVISIBLE, VisibleRows, 0);
-    const auto field = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const auto row = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
-    ::SetWindowPos(
-        Handle(), nullptr, 0, 0, Width(),
-        static_cast<int>(field + VisibleRows * row + 2 + 2 * ::GetSystemMetrics(SM_CYEDGE)),
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitDropDown();
 
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
@@ -44,6 +37,25 @@ void TComboBox::HandleCreated() {
     edit_.Attach(info.hwndItem);
     // Two digits must show whole in a narrow picker, so the field keeps no margins of its own.
     ::SendMessageW(EditHandle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
+}
+
+void TComboBox::FitDropDown() {
+    // Asked of the control directly (CB_SETMINVISIBLE), and given as the window's dropped height
+    // for controls that do not take the request.
+    const auto field = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const auto row = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
+    ::SetWindowPos(
+        Handle(), nullptr, 0, 0, Width(),
+        static_cast<int>(field + VisibleRows * row + 2 + 2 * ::GetSystemMetrics(SM_CYEDGE)),
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT TComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = TControl::HandleMessage(message, wParam, lParam);
+    // A scaled font after a change of resolution: the rows follow it.
+    if (message == WM_SETFONT && EditHandle() != nullptr)
+        FitDropDown();
+    return result;
 }
 
 int TComboBox::ItemIndex() const {

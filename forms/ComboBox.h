@@ -21,6 +21,7 @@ public:
 protected:
     TCreateParams CreateParams() const override;
     void HandleCreated() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The edit field's typing: a character completes to an item, Backspace clears the list
@@ -37,6 +38,8 @@ private:
         TComboBox& combo_;
     };
 
+    // Eight rows of the font in the drop-down list.
+    void FitDropDown();
     bool Complete(wchar_t typed);
     void ClearListSelection();
 

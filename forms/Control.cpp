@@ -88,13 +88,36 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         ::MoveWindow(Handle(), left, top, width, height, TRUE);
 }
 
+void TControl::KeepDesign() {
+    if (!design_.Kept)
+        design_ = {true, left_, top_, width_, height_, ownFont_.Height};
+}
+
+int TControl::DesignFontHeight() {
+    KeepDesign();
+    return design_.FontHeight;
+}
+
 void TControl::ScaleBy(int m, int d) {
-    SetBounds(::MulDiv(left_, m, d), ::MulDiv(top_, m, d), ::MulDiv(width_, m, d),
-              ::MulDiv(height_, m, d));
+    KeepDesign();
+    SetBounds(::MulDiv(design_.Left, m, d), ::MulDiv(design_.Top, m, d),
+              ::MulDiv(design_.Width, m, d), ::MulDiv(design_.Height, m, d));
     if (!parentFont_)
-        ownFont_.Height = ::MulDiv(ownFont_.Height, m, d);
+        ownFont_.Height = ::MulDiv(design_.FontHeight, m, d);
+    ScaleChildren(m, d);
+}
+
+void TControl::ScaleChildren(int m, int d) {
     for (TControl* child : children_)
         child->ScaleBy(m, d);
+}
+
+void TControl::RefreshFonts() {
+    // Kept until the children, which may use it, have theirs.
+    const TGdiFont previous = std::move(gdiFont_);
+    ApplyFont();
+    for (TControl* child : children_)
+        child->RefreshFonts();
 }
 
 std::string TControl::Text() const {

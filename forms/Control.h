@@ -21,6 +21,8 @@ public:
     TControl* AsControl() override { return this; }
     // The control as a form, or none when it is not one.
     virtual TForm* AsForm() { return nullptr; }
+    // The window goes before the font it uses.
+    ~TControl() override { DestroyHandle(); }
 
     // Parent chain.
     TControl* Parent() const { return parent_; }
@@ -40,8 +42,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     void SetBounds(int left, int top, int width, int height);
-    // Scales position, size and an own font by m/d, for a screen other than the design's.
+    // Scales position, size and an own font by m/d, for a screen other than the design's. The
+    // design's values are kept at the first scaling and every scaling starts from them, so
+    // scaling back and forth adds up no rounding.
     virtual void ScaleBy(int m, int d);
+    // The same for the children only.
+    void ScaleChildren(int m, int d);
+    // Makes the fonts again from their settings, after a scaling changed them, and gives them to
+    // the windows, the children's included; a font goes only once no window uses it.
+    void RefreshFonts();
 
     enum TAlign { alNone, alClient };
     // alClient: the control fills its parent's client area and follows its resizing (a form
@@ -109,6 +118,8 @@ protected:
     virtual void Notify(WORD) {}
     // Fills the area with the button face.
     void PaintBackground(HDC dc, const RECT& area) const;
+    // The design's font height, kept at the first scaling.
+    int DesignFontHeight();
     // The text as given before the window existed.
     const std::string& StoredText() const { return text_; }
 
@@ -120,6 +131,7 @@ private:
     void ApplyFont();
     // The control at the top of the parent chain.
     TControl* TopControl();
+    void KeepDesign();
 
     TControl* parent_ = nullptr;
     std::vector<TControl*> children_;
@@ -131,6 +143,10 @@ private:
     bool parentShowHint_ = true;
     bool fillsParent_ = false;
     int tabOrder_ = -1;
+    struct TDesign {
+        bool Kept = false;
+        int Left, Top, Width, Height, FontHeight;
+    } design_;
     TGdiFont gdiFont_;
 };
 

@@ -1,30 +1,40 @@
 #include "ErrorReport.h"
 
+#include "Handles.h"
 #include "Text.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ReportText.h"
 
 #include <windows.h>
 
+#include <cwchar>
 #include <vector>
 
 namespace forms {
 
 namespace {
 
+using THook = TOwnedHandle<HHOOK, &::UnhookWindowsHookEx>;
+
 // Disables the thread's visible, enabled top-level windows for its lifetime, then enables again
-// those of them that still exist.
+// those of them that still exist. They are enabled while the report's box is being destroyed, not
+// after: a box whose owner is still disabled when it goes hands the activation to another
+// program's window, and the program would drop behind it. Reports nest: the newest sees a box
+// made first.
 class TWindowsDisabled {
 public:
-    TWindowsDisabled() {
+    explicit TWindowsDisabled(HWND boxOwner) : boxOwner_(boxOwner), outer_(innermost_) {
         ::EnumThreadWindows(::GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&windows_));
         for (HWND window : windows_)
             ::EnableWindow(window, FALSE);
+        // One hook serves the nested reports.
+        if (outer_ == nullptr)
+            hook_.Reset(::SetWindowsHookExW(WH_CBT, &Watch, nullptr, ::GetCurrentThreadId()));
+        innermost_ = this;
     }
     ~TWindowsDisabled() {
-        for (HWND window : windows_)
-            if (::IsWindow(window))
-                ::EnableWindow(window, TRUE);
+        innermost_ = outer_;
+        Enable();
     }
     TWindowsDisabled(const TWindowsDisabled&) = delete;
     TWindowsDisabled& operator=(const TWindowsDisabled&) = delete;
@@ -35,7 +45,39 @@ private:
             reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
     }
+    static bool IsBox(HWND window) {
+        wchar_t name[8] = {};
+        return ::GetClassNameW(window, name, 8) > 0 && std::wcscmp(name, L"#32770") == 0;
+    }
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW& create = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            TWindowsDisabled* newest = innermost_;
+            if (newest != nullptr && newest->box_ == nullptr &&
+                create.hwndParent == newest->boxOwner_ && IsBox(window))
+                newest->box_ = window;
+        } else if (code == HCBT_DESTROYWND) {
+            for (TWindowsDisabled* report = innermost_; report != nullptr; report = report->outer_)
+                if (report->box_ == window)
+                    report->Enable();
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    // Once.
+    void Enable() {
+        for (HWND window : windows_)
+            if (::IsWindow(window))
+                ::EnableWindow(window, TRUE);
+        windows_.clear();
+    }
+
+    static inline TWindowsDisabled* innermost_ = nullptr;
+    HWND boxOwner_;
+    TWindowsDisabled* outer_;
+    HWND box_ = nullptr;
     std::vector<HWND> windows_;
+    THook hook_;
 };
 
 // While the report is up, the application window stands at the centre of the monitor where the
@@ -97,7 +139,7 @@ void ShowErrorReport(HWND owner, const std::string& caption, const std::string& 
     const HWND focus = ::GetFocus();
     {
         TMovedToActiveMonitor placed(owner, active);
-        TWindowsDisabled disabled;
+        TWindowsDisabled disabled(owner);
         ::MessageBoxW(owner, Wide(rtl::ReportText(message)).c_str(), Wide(caption).c_str(),
                       MB_OK | MB_ICONERROR);
     }

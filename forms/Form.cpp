@@ -25,24 +25,42 @@ TComponent& TForm::Adopt(std::unique_ptr<TComponent> component) {
     return *components_.back();
 }
 
+int TForm::ScaleFont(int pixelsPerInch) {
+    ownFont_.Height = ::MulDiv(DesignFontHeight(), pixelsPerInch, designPixelsPerInch_);
+    // At the design's resolution, the design itself.
+    if (pixelsPerInch == designPixelsPerInch_)
+        return designTextHeight_;
+    // Elsewhere the new text height is that of the scaled font, as measured on the screen.
+    const TGdiFont font = ownFont_.Create();
+    TEXTMETRICW metrics;
+    const TWindowDC screen(nullptr);
+    const TFontSelected selected(screen.Get(), font.Get());
+    ::GetTextMetricsW(screen.Get(), &metrics);
+    return metrics.tmHeight;
+}
+
 void TForm::ScaleTo(int pixelsPerInch) {
     if (pixelsPerInch == pixelsPerInch_)
         return;
-    ownFont_.Height = ::MulDiv(ownFont_.Height, pixelsPerInch, pixelsPerInch_);
-    // The new text height is that of the scaled font, as measured on the screen.
-    const TGdiFont font = ownFont_.Create();
-    TEXTMETRICW metrics;
-    {
-        const TWindowDC screen(nullptr);
-        const TFontSelected selected(screen.Get(), font.Get());
-        ::GetTextMetricsW(screen.Get(), &metrics);
-    }
+    const int textHeight = ScaleFont(pixelsPerInch);
     // The form's own font is already scaled; everything else follows the text height.
     const int formFontHeight = ownFont_.Height;
-    ScaleBy(metrics.tmHeight, textHeight_);
+    ScaleBy(textHeight, designTextHeight_);
     ownFont_.Height = formFontHeight;
-    textHeight_ = metrics.tmHeight;
+    textHeight_ = textHeight;
     pixelsPerInch_ = pixelsPerInch;
+}
+
+void TForm::ChangeDpi(int pixelsPerInch, const RECT& suggested) {
+    if (pixelsPerInch != pixelsPerInch_) {
+        textHeight_ = ScaleFont(pixelsPerInch);
+        pixelsPerInch_ = pixelsPerInch;
+        ScaleChildren(textHeight_, designTextHeight_);
+        RefreshFonts();
+        ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+              suggested.bottom - suggested.top);
 }
 
 TControl::TCreateParams TForm::CreateParams() const {
@@ -142,6 +160,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         AlignChildren();
         break;
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             activeControl_ = FocusedControl();

@@ -41,11 +41,14 @@ public:
     // Whether the first showing centres the window on the primary screen.
     void SetCentred(bool centred) { centred_ = centred; }
     // The screen the design was made for: its resolution and its text height there.
-    void SetDesignPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
-    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+    void SetDesignPixelsPerInch(int pixelsPerInch) {
+        designPixelsPerInch_ = pixelsPerInch_ = pixelsPerInch;
+    }
+    void SetTextHeight(int textHeight) { designTextHeight_ = textHeight_ = textHeight; }
 
     // Moves the design to a screen of `pixelsPerInch`: the font by the ratio of the resolutions,
     // then positions, sizes and control fonts by the ratio of the new text height to the design's.
+    // For a form whose window is not made yet.
     void ScaleTo(int pixelsPerInch);
     int TextHeight() const { return textHeight_; }
 
@@ -68,6 +71,12 @@ private:
     HWND ParentWindow() const override;
     std::vector<TControl*> FocusOrder() const;
     void AlignChildren();
+    // Sets the form's font for `pixelsPerInch` from the design's; answers the text height to
+    // scale by.
+    int ScaleFont(int pixelsPerInch);
+    // The window has moved to a monitor of `pixelsPerInch`: the controls and fonts as a load there
+    // would make them, the window at the place and size that Windows suggests.
+    void ChangeDpi(int pixelsPerInch, const RECT& suggested);
 
     std::wstring className_;
     HWND ownerWindow_ = nullptr;
@@ -75,6 +84,8 @@ private:
     TControl* activeControl_ = nullptr;
     bool centred_ = false;
     bool shown_ = false;
+    int designPixelsPerInch_ = 96;
+    int designTextHeight_ = 12;
     int pixelsPerInch_ = 96;
     int textHeight_ = 12;
 };

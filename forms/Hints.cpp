@@ -1,9 +1,9 @@
 #include "Hints.h"
 
 #include "Control.h"
+#include "HintPlacement.h"
 #include "Text.h"
 
-#include <algorithm>
 #include <cwchar>
 
 namespace forms {
@@ -113,13 +113,16 @@ void THints::Show() {
     }
     const int width = extent.right + 2 * (Margin + 1) + 2;
     const int height = extent.bottom + 2 * (Margin + 1);
-    POINT at;
-    ::GetCursorPos(&at);
-    at.y += ::GetSystemMetrics(SM_CYCURSOR) * 3 / 4;
-    // Kept on the screen.
-    at.x = std::max(0L, std::min<LONG>(at.x, ::GetSystemMetrics(SM_CXSCREEN) - width));
-    at.y = std::max(0L, std::min<LONG>(at.y, ::GetSystemMetrics(SM_CYSCREEN) - height));
-    ::SetWindowPos(Handle(), HWND_TOPMOST, at.x, at.y, width, height,
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    // Kept inside the work area of the monitor the mouse is on.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const THintPoint at = PlaceHint({cursor.x, cursor.y}, ::GetSystemMetrics(SM_CYCURSOR) * 3 / 4,
+                                    width, height, {work.left, work.top, work.right, work.bottom});
+    ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, width, height,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::InvalidateRect(Handle(), nullptr, TRUE);
     wait_.Start(ShowTime);

@@ -46,6 +46,7 @@ private:
     void Paint();
 
     TGdiFont font_;
+    int fontDpi_ = 0;
     TControl* hovered_ = nullptr;
     POINT lastCursor_{-1, -1};
     std::wstring text_;

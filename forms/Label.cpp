@@ -9,10 +9,6 @@ TControl::TCreateParams TLabel::CreateParams() const {
     return {OwnWindowClass(L"TLabel"), WS_CHILD, 0};
 }
 
-void TLabel::HandleCreated() {
-    FitToText();
-}
-
 void TLabel::FitToText() {
     const std::wstring caption = Wide(Text());
     RECT extent{0, 0, 0, 0};
@@ -37,7 +33,8 @@ void TLabel::Paint(HDC dc, const RECT& client) {
 
 LRESULT TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = TPaintedControl::HandleMessage(message, wParam, lParam);
-    if (message == WM_SETTEXT) {
+    // A new text or font: the label fits it.
+    if (message == WM_SETTEXT || message == WM_SETFONT) {
         FitToText();
         ::InvalidateRect(Handle(), nullptr, TRUE);
     }

@@ -8,7 +8,6 @@ namespace forms {
 class TLabel : public TPaintedControl {
 protected:
     TCreateParams CreateParams() const override;
-    void HandleCreated() override;
     void Paint(HDC dc, const RECT& client) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

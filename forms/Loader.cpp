@@ -1,6 +1,6 @@
 #include "Loader.h"
 
-#include "Handles.h"
+#include "Dpi.h"
 #include "LoaderTables.h"
 #include "Text.h"
 
@@ -69,8 +69,13 @@ void LoadForm(TForm& form, std::string_view text, int pixelsPerInch) {
 }
 
 void LoadForm(TForm& form) {
-    const int pixelsPerInch = ::GetDeviceCaps(TWindowDC(nullptr).Get(), LOGPIXELSY);
-    LoadForm(form, StoredDefinition(form), pixelsPerInch);
+    const int pixelsPerInch = SystemDpi();
+    try {
+        LoadForm(form, StoredDefinition(form), pixelsPerInch);
+    } catch (const EFormDefinitionError& e) {
+        // The user reads the first line; the detail is for whoever mends the program.
+        throw EFormDefinitionError("画面の定義を読み込めません。\n" + e.Message());
+    }
 }
 
 } // namespace forms

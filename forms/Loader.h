@@ -19,7 +19,8 @@ std::string StoredDefinition(const TForm& form);
 // windows (the form's hidden), then runs OnCreate. An error in OnCreate is reported and the form
 // stays created.
 void LoadForm(TForm& form, std::string_view definition, int pixelsPerInch);
-// The same from the stored definition, for this screen.
+// The same from the stored definition, for this screen; a fault in it is reported in Japanese
+// first, with the detail after.
 void LoadForm(TForm& form);
 
 // Creates the main form, of class TFormClass, into `reference` (set before the definition is

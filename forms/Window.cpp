@@ -57,8 +57,12 @@ const wchar_t* RegisterWindowClass(const TWindowClass& windowClass) {
 }
 
 TWindow::~TWindow() {
-    // The owned window is destroyed after this, its last messages going to its class alone.
+    DestroyHandle();
+}
+
+void TWindow::DestroyHandle() {
     Detach();
+    owned_.Reset();
 }
 
 TWindow* TWindow::FromHandle(HWND window) {

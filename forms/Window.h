@@ -76,6 +76,9 @@ protected:
     // from the first (WM_NCCREATE) on; for a system class, from when it exists. Null when the
     // system refuses.
     HWND CreateWindowHandle(const TWindowParams& params);
+    // Destroys the owned window now, its last messages going to its class alone: for a holder
+    // whose members (a font) the window uses until it goes.
+    void DestroyHandle();
     // Routes the messages of a system window another made (a combo box's edit field) here while
     // this object lives; the window stays its maker's.
     void Attach(HWND window);

@@ -1,5 +1,7 @@
 #include "Win32Os.h"
 
+#include "os/SystemText.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -25,14 +27,9 @@ TSystemTime TWin32Os::GetLocalTime() {
 std::optional<std::wstring> TWin32Os::GetLocaleInfoW(TLocaleItem item) {
     const LCID locale = ::GetThreadLocale();
     const auto type = static_cast<LCTYPE>(item);
-    const int units = ::GetLocaleInfoW(locale, type, nullptr, 0);
-    if (units <= 0)
-        return std::nullopt;
-    std::wstring text(static_cast<std::size_t>(units), L'\0');
-    if (::GetLocaleInfoW(locale, type, text.data(), units) <= 0)
-        return std::nullopt;
-    text.resize(static_cast<std::size_t>(units - 1));
-    return text;
+    return ReadSystemText([locale, type](wchar_t* buffer, int capacity) {
+        return ::GetLocaleInfoW(locale, type, buffer, capacity);
+    });
 }
 
 void TWin32Os::SetThreadLocaleToUserDefault() {

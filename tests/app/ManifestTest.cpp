@@ -82,12 +82,27 @@ TEST_F(Manifest, AsksForCommonControls6) {
     EXPECT_NE(identities[0].find(L"version=\"6.0."), std::wstring::npos) << identities[0];
 }
 
-TEST_F(Manifest, IsSystemDpiAware) {
-    wchar_t value[32] = {};
-    SIZE_T written = 0;
-    ASSERT_TRUE(QueryActCtxSettingsW(0, context_.Handle(), nullptr, L"dpiAware", value,
-                                     std::size(value), &written));
-    EXPECT_STREQ(value, L"true");
+// Per-monitor v2 where Windows knows it (10 from 1703), per-monitor on 8.1 and older 10, and
+// system DPI aware on 7 and 8, which read only dpiAware.
+TEST_F(Manifest, IsPerMonitorDpiAwareAndSystemDpiAwareWhereThatIsAll) {
+    struct TCase {
+        const wchar_t* nameSpace;
+        const wchar_t* name;
+        const wchar_t* value;
+    };
+    const TCase cases[] = {
+        {nullptr, L"dpiAware", L"true"},
+        {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
+         L"PerMonitorV2, PerMonitor"},
+    };
+    for (const TCase& c : cases) {
+        wchar_t value[64] = {};
+        SIZE_T written = 0;
+        ASSERT_TRUE(QueryActCtxSettingsW(0, context_.Handle(), c.nameSpace, c.name, value,
+                                         std::size(value), &written))
+            << c.name;
+        EXPECT_STREQ(value, c.value) << c.name;
+    }
 }
 
 TEST_F(Manifest, SupportsWindows7To11) {

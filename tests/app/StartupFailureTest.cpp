@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "support/FakeOs.h"
 #include "support/ReportWatcher.h"
+#include "support/win32/CbtHook.h"
 #include "ui/Unit1.h"
 
 #include <gtest/gtest.h>
@@ -20,29 +21,6 @@ public:
     TUndefinedForm() : TForm(L"TUndefinedForm") {}
 };
 
-// Refuses the creation of every window of one class while it exists.
-class TWindowRefused {
-public:
-    explicit TWindowRefused(const wchar_t* className) {
-        refused_ = className;
-        hook_ = ::SetWindowsHookExW(WH_CBT, &Filter, nullptr, ::GetCurrentThreadId());
-    }
-    ~TWindowRefused() { ::UnhookWindowsHookEx(hook_); }
-    TWindowRefused(const TWindowRefused&) = delete;
-    TWindowRefused& operator=(const TWindowRefused&) = delete;
-
-private:
-    static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
-        wchar_t name[64] = {};
-        if (code == HCBT_CREATEWND && ::GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64) &&
-            std::wstring(name) == refused_)
-            return 1;
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    static inline const wchar_t* refused_ = nullptr;
-    HHOOK hook_ = nullptr;
-};
-
 struct TOutcome {
     std::optional<int> exitCode; // none when the error escaped the start-up
     TBox report;
@@ -55,10 +33,15 @@ template <class TFormClass> TOutcome StartWith(TFormClass*& mainForm) {
     TOutcome outcome;
     forms::TApplication application;
     TReportWatcher watcher([&outcome](const TBox& box) { outcome.report = box; });
+    // Should the program run after all, its message loop ends after a while, and the test fails
+    // instead of hanging.
+    const UINT_PTR bound =
+        ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::PostQuitMessage(0); });
     try {
         outcome.exitCode = app::Start(application, mainForm);
     } catch (...) {
     }
+    ::KillTimer(nullptr, bound);
     return outcome;
 }
 
@@ -67,18 +50,24 @@ TEST(StartupFailure, AMissingFormDefinitionIsShownAndEndsTheProgramWithAFailureC
     const TOutcome outcome = StartWith(form);
     EXPECT_EQ(outcome.exitCode, app::StartupFailed);
     EXPECT_EQ(outcome.report.caption, L"Quorvandel");
-    EXPECT_EQ(outcome.report.text, L"no stored definition for TUndefinedForm.");
+    EXPECT_EQ(outcome.report.text,
+              L"画面の定義を読み込めません。\nno stored definition for TUndefinedForm.");
     EXPECT_TRUE(outcome.report.icon);
 }
 
-TEST(StartupFailure, ARefusedMainWindowIsShownAndEndsTheProgramWithAFailureCode) {
-    const TWindowRefused refused(L"TForm1");
-    const TOutcome outcome = StartWith(Unit1::Form1);
-    Unit1::Form1 = nullptr;
-    EXPECT_EQ(outcome.exitCode, app::StartupFailed);
-    EXPECT_EQ(outcome.report.caption, L"Quorvandel");
-    EXPECT_EQ(outcome.report.text, L"ウィンドウを作成できません.");
-    EXPECT_TRUE(outcome.report.icon);
+// Each window the program needs to run: the main window, the application's window that owns it
+// and the reports, and the hint window.
+TEST(StartupFailure, ARefusedWindowIsShownAndEndsTheProgramWithAFailureCode) {
+    for (const wchar_t* className : {L"TForm1", L"TApplication", L"THintWindow"}) {
+        const win32test::TWindowRefused refused(className);
+        ASSERT_TRUE(refused.Hooked());
+        const TOutcome outcome = StartWith(Unit1::Form1);
+        Unit1::Form1 = nullptr;
+        EXPECT_EQ(outcome.exitCode, app::StartupFailed) << className;
+        EXPECT_EQ(outcome.report.caption, L"Quorvandel") << className;
+        EXPECT_EQ(outcome.report.text, L"ウィンドウを作成できません.") << className;
+        EXPECT_TRUE(outcome.report.icon) << className;
+    }
 }
 
 } // namespace

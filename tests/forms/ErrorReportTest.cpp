@@ -3,6 +3,10 @@
 #include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
+#include "support/win32/CbtHook.h"
+#include "support/win32/Process.h"
+
+#include <optional>
 
 namespace {
 
@@ -100,6 +104,54 @@ TEST_F(TErrorReportTest, NothingLeavesTheBarrierWhateverIsThrown) {
     EXPECT_NO_THROW(forms::Guarded([] { throw 7; }));
     Pump();
     EXPECT_FALSE(watcher.Seen());
+}
+
+// The windows are enabled while the box is being destroyed, so the system hands the activation
+// back to the box's owner; when reports nest, each box gives back what its report disabled.
+TEST_F(TErrorReportTest, EnablesTheWindowsAgainBeforeTheBoxGoes) {
+    HWND older = nullptr;
+    std::optional<bool> olderEnabledAsNewerWent, formEnabledAsOlderWent;
+    const win32test::TCbtHook watch([&](int code, WPARAM wParam, LPARAM) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code != HCBT_DESTROYWND || win32test::ClassOf(window) != L"#32770")
+            return false;
+        if (window == older)
+            formEnabledAsOlderWent = ::IsWindowEnabled(Form().Handle()) != FALSE;
+        else
+            olderEnabledAsNewerWent = ::IsWindowEnabled(older) != FALSE;
+        return false;
+    });
+    ASSERT_TRUE(watch.Hooked());
+    TReportWatcher outer([&](const TBox& box) {
+        older = box.window;
+        TReportWatcher inner([](const TBox&) {});
+        Raise(rtl::Exception("second"));
+    });
+    Raise(rtl::Exception("first"));
+    ASSERT_TRUE(outer.Seen());
+    EXPECT_EQ(olderEnabledAsNewerWent, true);
+    EXPECT_EQ(formEnabledAsOlderWent, true);
+}
+
+// After the report the program is still in front, not the other program's window behind it. (Wine
+// gives the activation back either way; Windows does only when the windows were enabled in time.)
+TEST_F(TErrorReportTest, TheProgramStaysInFrontOfAnotherProgramsWindow) {
+    const auto other = win32test::TProcess::Start(L"C:\\windows\\system32\\notepad.exe");
+    HWND behind = nullptr;
+    ASSERT_TRUE(win32test::WaitUntil(
+        [&] { return (behind = win32test::FindTopLevel(other.Id(), L"Notepad")) != nullptr; }));
+    // It comes up active; the program is brought back in front of it.
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == behind; }));
+    ::SetForegroundWindow(Form().Handle());
+    ASSERT_TRUE(PumpUntil([this] { return ::GetForegroundWindow() == Form().Handle(); }));
+    // The other program's window comes right behind the program's.
+    ::SetWindowPos(behind, Form().Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    TReportWatcher watcher([](const TBox&) {});
+    Raise(rtl::Exception("x"));
+    ASSERT_TRUE(watcher.Seen());
+    Pump();
+    EXPECT_EQ(::GetForegroundWindow(), Form().Handle());
+    ::PostMessageW(behind, WM_CLOSE, 0, 0);
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 #include "forms/Loader.h"
 #include "forms/Text.h"
 #include "support/FormFixture.h"
+#include "support/win32/CbtHook.h"
 
+#include <array>
 #include <cwchar>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -195,6 +199,102 @@ TEST_F(TLayoutTest, LoadingForAnotherResolutionScalesByTheNewTextHeight) {
     }
     EXPECT_EQ(FontOf(scaled.ComboBox1->FontHandle()).lfHeight, ::MulDiv(-19, m, 12));
     EXPECT_EQ(scaled.Width(), ::MulDiv(313, m, 12));
+}
+
+// Every control's place, size and font height, its font applied to its window; a control that
+// fills its parent only by its font, as its place follows the parent's size.
+struct TLayout {
+    std::vector<std::wstring> controls;
+    std::vector<std::array<LONG, 4>> places; // left, top, right, bottom
+    std::vector<LONG> fontHeights;
+    bool operator==(const TLayout&) const = default;
+};
+
+void Describe(const forms::TControl& control, TLayout& layout) {
+    for (const forms::TControl* child : control.Children()) {
+        layout.controls.push_back(forms::Wide(child->Name));
+        const RECT r = child->FillsParent() ? RECT{} : ChildRect(child->Handle());
+        layout.places.push_back({r.left, r.top, r.right, r.bottom});
+        layout.fontHeights.push_back(FontOf(child->FontHandle()).lfHeight);
+        Describe(*child, layout);
+    }
+}
+
+TLayout LayoutOf(const forms::TForm& form) {
+    TLayout layout;
+    layout.controls.push_back(L"the form");
+    layout.places.push_back({});
+    layout.fontHeights.push_back(FontOf(form.FontHandle()).lfHeight);
+    Describe(form, layout);
+    return layout;
+}
+
+void PrintTo(const TLayout& layout, std::ostream* out) {
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        const auto& [left, top, right, bottom] = layout.places[i];
+        *out << "\n  " << testing::PrintToString(layout.controls[i]) << " " << left << "," << top
+             << "-" << right << "," << bottom << " font " << layout.fontHeights[i];
+    }
+}
+
+// Moving to a monitor of another resolution lays the window out as a load there does, from the
+// design each time, so that coming back gives the first layout to the pixel.
+TEST_F(TLayoutTest, ADpiChangeLaysTheWindowOutAsALoadAtThatDpiAndBackExactly) {
+    const TLayout at96 = LayoutOf(Form());
+    Unit1::TForm1 loadedAt144;
+    forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    const TLayout at144 = LayoutOf(loadedAt144);
+    ASSERT_NE(at96, at144);
+
+    RECT before;
+    ::GetWindowRect(Form().Handle(), &before);
+    struct TStep {
+        int dpi;
+        RECT suggested;
+        const TLayout& expected;
+    };
+    const TStep steps[] = {
+        {144, {100, 50, 100 + 470, 50 + 225}, at144},
+        {96, before, at96},
+        {144, {-300, 20, -300 + 470, 20 + 225}, at144},
+        {96, before, at96},
+    };
+    for (const TStep& step : steps) {
+        ::SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi),
+                       reinterpret_cast<LPARAM>(&step.suggested));
+        Pump();
+        EXPECT_EQ(LayoutOf(Form()), step.expected) << step.dpi;
+        RECT now;
+        ::GetWindowRect(Form().Handle(), &now);
+        EXPECT_TRUE(::EqualRect(&now, &step.suggested)) << step.dpi;
+        // The system's controls use the new fonts too.
+        EXPECT_EQ(
+            reinterpret_cast<HFONT>(::SendMessageW(Form().ComboBox1->Handle(), WM_GETFONT, 0, 0)),
+            Form().ComboBox1->FontHandle());
+    }
+}
+
+// A window may draw with its font until it is gone: no font is deleted before the windows that
+// use it.
+TEST_F(TLayoutTest, EveryFontOutlivesTheWindowsThatUseIt) {
+    std::vector<std::wstring> orphaned;
+    std::size_t destroyed = 0;
+    {
+        const win32test::TCbtHook watch([&](int code, WPARAM wParam, LPARAM) {
+            if (code != HCBT_DESTROYWND)
+                return false;
+            const auto window = reinterpret_cast<HWND>(wParam);
+            ++destroyed;
+            const auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(window, WM_GETFONT, 0, 0));
+            if (font != nullptr && ::GetObjectType(font) != OBJ_FONT)
+                orphaned.push_back(win32test::ClassOf(window));
+            return false;
+        });
+        Unit1::TForm1 other;
+        forms::LoadForm(other, forms::StoredDefinition(other), 96);
+    }
+    EXPECT_GE(destroyed, 10u);
+    EXPECT_EQ(orphaned, std::vector<std::wstring>{});
 }
 
 TEST_F(TLayoutTest, MinimisingTheFormMinimisesTheApplication) {

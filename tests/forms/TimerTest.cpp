@@ -3,46 +3,16 @@
 #include "forms/Timer.h"
 #include "rtl/Exceptions.h"
 #include "support/FakeOs.h"
+#include "support/win32/CbtHook.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <cwchar>
 #include <optional>
 #include <string>
 
 namespace {
-
-// Refuses, on this thread, the creation of every window of one class while it lives.
-class TRefuseWindows {
-public:
-    explicit TRefuseWindows(const wchar_t* className)
-        : hook_(::SetWindowsHookExW(WH_CBT, &Hook, nullptr, ::GetCurrentThreadId())) {
-        refused = className;
-    }
-    ~TRefuseWindows() {
-        ::UnhookWindowsHookEx(hook_);
-        refused = nullptr;
-    }
-    TRefuseWindows(const TRefuseWindows&) = delete;
-    TRefuseWindows& operator=(const TRefuseWindows&) = delete;
-
-    bool Hooked() const { return hook_ != nullptr; }
-
-private:
-    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
-        wchar_t className[64] = L"";
-        if (code == HCBT_CREATEWND &&
-            ::GetClassNameW(reinterpret_cast<HWND>(wParam), className, 64) > 0 &&
-            std::wcscmp(className, refused) == 0)
-            return 1;
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
-    static inline const wchar_t* refused = nullptr;
-    HHOOK hook_;
-};
 
 TEST(TTimerTest, ArmingATimerTheSystemCannotProvideRaisesOutOfResources) {
     struct TCase {
@@ -58,7 +28,7 @@ TEST(TTimerTest, ArmingATimerTheSystemCannotProvideRaisesOutOfResources) {
         fake::TFakeOs fake;
         os::TOsScope scope{fake};
         fake.TimerSucceeds = !c.timerRefused;
-        std::optional<TRefuseWindows> refusal;
+        std::optional<win32test::TWindowRefused> refusal;
         if (c.windowRefused) {
             refusal.emplace(L"TTimerWindow");
             ASSERT_TRUE(refusal->Hooked());
