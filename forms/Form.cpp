@@ -143,6 +143,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         AlignChildren();
         break;
     case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && OnActivate)
+            OnActivate(this);
         if (LOWORD(wParam) == WA_INACTIVE) {
             activeControl_ = FocusedControl();
         } else if (HIWORD(wParam) == 0) {

@@ -29,6 +29,8 @@ public:
     TComponent& Adopt(std::unique_ptr<TComponent> component);
 
     TNotifyEvent OnCreate;
+    // Raised whenever the form becomes the active window.
+    TNotifyEvent OnActivate;
 
     // Whether the first showing centres the window on the primary screen.
     void SetCentred(bool centred) { centred_ = centred; }
