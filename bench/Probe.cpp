@@ -2,10 +2,17 @@
 //   startup_ms              from just before the process is created to its main window visible
 //   peak_working_set_kib    the peak working set once the window is up and the program idle
 //   private_kib             the private bytes then
-// Usage: QuorvandelProbe EXE WINDOW-CLASS [--armed]. With --armed the probe then arms the program
-// for two hours from now (so it never fires), prints "armed", and leaves it ticking until a line
-// (or the end) comes on its standard input; whoever drives the probe measures the processor time
-// in between. The program is ended afterwards.
+// Usage: QuorvandelProbe EXE WINDOW-CLASS [--armed | --caption SECONDS | --firing FILE].
+// With --armed the probe then arms the program for two hours from now (so it never fires), prints
+// "armed", and leaves it ticking until a line (or the end) comes on its standard input; whoever
+// drives the probe measures the processor time in between. With --caption it arms the same way and
+// watches the clock in the caption for SECONDS, printing how late each second showed after the
+// wall clock's second (median, 95th percentile and maximum, in ms). The program is ended
+// afterwards. With --firing it arms the next minute (the one after when fewer than two seconds are
+// left) and writes to FILE, as soon as the caption announces the shutdown, how far into that
+// minute it came (shutdown_ms); the shutdown then ends the probe with every other program of its
+// Wine session, so it must run in a session of its own.
+#include "ProbeClock.h"
 #include "ProbeWindows.h"
 #include "support/win32/Process.h"
 #include "support/win32/Wait.h"
@@ -15,10 +22,13 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,13 +52,48 @@ int Fail(const char* what) {
     return 1;
 }
 
+// Prints the median, the 95th percentile (nearest rank) and the maximum of the caption's lateness.
+int PrintLateness(std::vector<double> lateness) {
+    if (lateness.empty())
+        return Fail("the caption showed no clock");
+    std::sort(lateness.begin(), lateness.end());
+    const std::size_t n = lateness.size();
+    const double median = n % 2 ? lateness[n / 2] : (lateness[n / 2 - 1] + lateness[n / 2]) / 2;
+    const std::size_t rank = (95 * n + 99) / 100;
+    std::printf(
+        "caption_median_ms=%.0f caption_p95_ms=%.0f caption_max_ms=%.0f caption_seconds=%zu\n",
+        median, lateness[rank - 1], lateness.back(), n);
+    return 0;
+}
+
+// Arms the next minute that is at least two seconds away, and writes how far into it the shutdown
+// was announced to `file`, at once, before the shutdown ends this probe.
+int Fire(HWND window, HANDLE program, const wchar_t* file) {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    const int minuteOfDay = (now.wHour * 60 + now.wMinute + (now.wSecond < 58 ? 1 : 2)) % 1440;
+    if (!probe::Arm(window, minuteOfDay / 60, minuteOfDay % 60, win32test::PatienceMs))
+        return Fail("the program did not arm");
+    const double moment = probe::ShutdownMoment(window, minuteOfDay, 3 * 60 * 1000);
+    if (moment < 0)
+        return Fail("the shutdown was not announced");
+    if (FILE* out = _wfopen(file, L"w")) {
+        std::fprintf(out, "shutdown_ms=%.0f\n", moment);
+        std::fclose(out);
+    }
+    // The shutdown ends this probe with the program; a program that outlives it has not fired.
+    ::WaitForSingleObject(program, win32test::PatienceMs);
+    return Fail("the program still runs after announcing the shutdown");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3)
-        return Fail("usage: QuorvandelProbe EXE WINDOW-CLASS [--armed]");
+        return Fail("usage: QuorvandelProbe EXE WINDOW-CLASS [--armed | --caption SECONDS | "
+                    "--firing FILE]");
     const wchar_t* windowClass = argv[2];
-    const bool armed = argc > 3 && std::wstring(argv[3]) == L"--armed";
+    const std::wstring mode = argc > 3 ? argv[3] : L"";
 
     const LONGLONG start = Now();
     std::optional<win32test::TProcess> child;
@@ -76,13 +121,18 @@ int wmain(int argc, wchar_t** argv) {
         memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
     std::printf("startup_ms=%.1f peak_working_set_kib=%zu private_kib=%zu\n", startupMs,
                 memory.PeakWorkingSetSize / 1024, privateBytes / 1024);
-    if (!armed)
+    if (mode == L"--firing" && argc > 4)
+        return Fire(window, child->Handle(), argv[4]);
+    if (mode != L"--armed" && mode != L"--caption")
         return 0;
 
     SYSTEMTIME now;
     ::GetLocalTime(&now);
     if (!probe::Arm(window, (now.wHour + 2) % 24, now.wMinute, win32test::PatienceMs))
         return Fail("the program did not arm");
+    if (mode == L"--caption")
+        return PrintLateness(
+            probe::CaptionLateness(window, argc > 4 ? std::wcstoul(argv[4], nullptr, 10) : 60));
     const std::wstring armedCaption = win32test::WindowText(window);
     std::printf("armed\n");
     std::fflush(stdout);

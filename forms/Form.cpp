@@ -164,6 +164,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && OnActivate)
+            OnActivate(this);
         if (LOWORD(wParam) == WA_INACTIVE) {
             activeControl_ = FocusedControl();
         } else if (HIWORD(wParam) == 0) {

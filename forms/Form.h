@@ -37,6 +37,8 @@ public:
     // program, and goes down to its taskbar button).
     TNotifyEvent OnClose;
     TNotifyEvent OnMinimize;
+    // Raised whenever the form becomes the active window.
+    TNotifyEvent OnActivate;
 
     // Whether the first showing centres the window on the primary screen.
     void SetCentred(bool centred) { centred_ = centred; }

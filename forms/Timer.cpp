@@ -31,22 +31,29 @@ void TTimer::Stop() {
     interval_ = 0;
 }
 
-void TTimer::SetInterval(unsigned interval) {
+void TTimer::SetIntervalWithFirstTick(unsigned interval, unsigned firstTick) {
     if (interval == interval_)
         return;
     if (interval == 0)
         Stop();
     else
-        Start(interval);
+        Start(interval, firstTick);
 }
 
-void TTimer::Start(unsigned interval) {
+void TTimer::Start(unsigned interval, unsigned firstTick) {
     Kill();
     interval_ = interval;
     // Without its window (refused at construction) a timer would look armed and never tick.
-    if (Handle() == nullptr || !os::Current().SetTimer(Handle(), TimerId, interval))
+    if (Handle() == nullptr || !os::Current().SetTimer(Handle(), TimerId, firstTick))
         throw rtl::EOutOfResources("タイマーを取得できません");
     running_ = true;
+}
+
+void TTimer::SetNextTick(unsigned milliseconds) {
+    // Moving a timer that runs takes nothing new from the system; should it be refused all the
+    // same, the timer runs on as it was.
+    if (running_)
+        os::Current().SetTimer(Handle(), TimerId, milliseconds);
 }
 
 LRESULT TTimer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,12 +18,18 @@ public:
     // not 0, starts a new one whose first tick comes one full interval later. Throws
     // EOutOfResources when the system cannot provide the timer or its window; the new interval is
     // kept.
-    void SetInterval(unsigned interval);
+    void SetInterval(unsigned interval) { SetIntervalWithFirstTick(interval, interval); }
+    // The same, with the first tick `firstTick` milliseconds away.
+    void SetIntervalWithFirstTick(unsigned interval, unsigned firstTick);
     // Starts the timer (again, when it runs) with `interval`: the next tick comes one full
     // interval from now. Throws as SetInterval does.
-    void Start(unsigned interval);
+    void Start(unsigned interval) { Start(interval, interval); }
     // Stops the timer; the interval reads 0.
     void Stop();
+    // Moves the next tick of a running timer to `milliseconds` from now, for a timer kept to the
+    // wall clock rather than to its last tick. The system repeats that wait until the tick is
+    // moved again, so such a timer moves it at every tick; the interval reads as set.
+    void SetNextTick(unsigned milliseconds);
     bool Running() const { return running_; }
     // The hidden window the ticks arrive at.
     HWND Window() const { return Handle(); }
@@ -34,6 +40,7 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void Start(unsigned interval, unsigned firstTick);
     void Kill();
 
     unsigned interval_ = 0;

@@ -1,7 +1,8 @@
 // The one seam between the program and the operating system.
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
-// standard output handle, the process token, the shutdown request and the window timer. The
+// standard output handle, the process token, the shutdown request, the window timer, the power
+// request and the taskbar button's flash. The
 // program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
 // locale or a failure. This header is portable: it carries no <windows.h>.
 #pragma once
@@ -44,6 +45,16 @@ struct TTokenPrivileges {
 };
 
 enum class TFileType { Unknown, Disk, Char, Pipe };
+
+// Flags of the thread's power request (the system's ES_ values): with Continuous alone the request
+// ends.
+inline constexpr std::uint32_t EsContinuous = 0x80000000u;
+inline constexpr std::uint32_t EsSystemRequired = 0x00000001u;
+
+// Flags of a window's flash (the system's FLASHW_ values): Stop ends it.
+inline constexpr std::uint32_t FlashStop = 0;
+inline constexpr std::uint32_t FlashTray = 0x2u;
+inline constexpr std::uint32_t FlashTimer = 0x4u;
 
 // Regional settings the program reads (values of the system's LCTYPE constants).
 enum class TLocaleItem : std::uint32_t {
@@ -92,6 +103,12 @@ public:
     // The window timer: ticks arrive as timer messages to `window`.
     virtual bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) = 0;
     virtual bool KillTimer(THandle window, std::uintptr_t id) = 0;
+
+    // Keeps the system running (or lets it sleep again) for as long as the calling thread lives;
+    // false when refused.
+    virtual bool SetThreadExecutionState(std::uint32_t flags) = 0;
+    // Flashes the window's taskbar button at the system's rate until told to stop.
+    virtual void FlashWindowEx(THandle window, std::uint32_t flags) = 0;
 };
 
 // The implementation in force. Using it before one is installed is a programming error.

@@ -30,6 +30,17 @@ std::string TwoDigits(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
+// The clock's "HH:MM".
+struct THourMinute {
+    char Text[5];
+};
+
+THourMinute HourMinuteOf(rtl::TDateTime value) {
+    const auto time = rtl::DecodeTime(value);
+    return {{static_cast<char>('0' + time.Hour / 10), static_cast<char>('0' + time.Hour % 10), ':',
+             static_cast<char>('0' + time.Minute / 10), static_cast<char>('0' + time.Minute % 10)}};
+}
+
 } // namespace
 
 std::optional<std::string> PickerField(std::string_view text, int highest) {
@@ -55,11 +66,24 @@ std::string ClockMinute(rtl::TDateTime value) {
 }
 
 std::string ClockHourMinute(rtl::TDateTime value) {
-    return ClockHour(value) + ":" + ClockMinute(value);
+    const THourMinute clock = HourMinuteOf(value);
+    return {clock.Text, sizeof clock.Text};
 }
 
 bool TimeMatches(const std::string& targetTime, rtl::TDateTime now) {
-    return targetTime == ClockHourMinute(now);
+    // Compared where it stands: the tick makes no text for it.
+    const THourMinute clock = HourMinuteOf(now);
+    return std::string_view(targetTime) == std::string_view(clock.Text, sizeof clock.Text);
+}
+
+bool InLastMinuteBefore(const std::string& targetTime, rtl::TDateTime now) {
+    // A minute on, the clock stands at the armed time; decoding wraps past midnight.
+    constexpr rtl::TDateTime OneMinute = 1.0 / (24 * 60);
+    return TimeMatches(targetTime, now + OneMinute);
+}
+
+unsigned NextTickDelay(rtl::TDateTime now) {
+    return 1000u - rtl::DecodeTime(now).Millisecond + TickMargin;
 }
 
 } // namespace Unit1

@@ -1,5 +1,5 @@
-// The schedule's rules that need no window: what a picker may hold, and when the clock has
-// reached the armed time.
+// The schedule's rules that need no window: what a picker may hold, when the clock has reached
+// the armed time or stands in the minute before it, and when the next tick is due.
 #pragma once
 
 #include "rtl/DateTime.h"
@@ -26,5 +26,15 @@ std::string ClockHourMinute(rtl::TDateTime value);
 
 // Whether the clock stands at the armed time "HH:MM".
 bool TimeMatches(const std::string& targetTime, rtl::TDateTime now);
+
+// Whether the clock stands in the last minute before the armed time "HH:MM" (23:59 before 00:00).
+bool InLastMinuteBefore(const std::string& targetTime, rtl::TDateTime now);
+
+// The ticks keep to the wall clock's seconds: each is due this many milliseconds after the second
+// it is to show, so that a timer a little early still finds the new second on the clock.
+inline constexpr unsigned TickMargin = 5;
+
+// The wait from the clock reading `now` to the next tick: the rest of its second and the margin.
+unsigned NextTickDelay(rtl::TDateTime now);
 
 } // namespace Unit1

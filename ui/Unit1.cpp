@@ -2,6 +2,7 @@
 
 #include "ScheduleRules.h"
 #include "ShutdownSequence.h"
+#include "forms/Application.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatTime.h"
 
@@ -17,11 +18,24 @@ void Sample() {
     NowText = rtl::FormatDateTime(ClockPattern, NowTime);
 }
 
+// The window that carries the program's taskbar button.
+os::THandle TaskbarWindow() {
+    return forms::Application().Handle();
+}
+
 } // namespace
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(L"TForm1") {}
+TForm1::TForm1() : TForm(L"TForm1") {
+    OnActivate = {this, &TForm1::FormActivate};
+}
+
+TForm1::~TForm1() {
+    StayAwake.Release();
+    // The flash goes with the window.
+    LastMinuteWarning = {};
+}
 
 void TForm1::FormCreate(TObject*) {
     Sample();
@@ -45,8 +59,12 @@ void TForm1::Button1Click(TObject*) {
     Button1->SetEnabled(false);
     Button2->SetEnabled(true);
     GroupBox1->SetShowHint(false);
-    Timer1->SetInterval(TickInterval);
+    // The ticks keep to the wall clock's seconds from the first one on.
+    const rtl::TDateTime now = rtl::Now();
+    Timer1->SetIntervalWithFirstTick(TickInterval, NextTickDelay(now));
     TargetTime = *hour + ":" + *minute;
+    StayAwake.Request();
+    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, now);
 }
 
 void TForm1::Button2Click(TObject*) {
@@ -56,13 +74,23 @@ void TForm1::Button2Click(TObject*) {
     Button2->SetEnabled(false);
     GroupBox1->SetShowHint(true);
     Timer1->SetInterval(0);
+    StayAwake.Release();
+    LastMinuteWarning.Cancel(TaskbarWindow());
+}
+
+void TForm1::FormActivate(TObject*) {
+    LastMinuteWarning.Stop(TaskbarWindow());
 }
 
 void TForm1::Timer1Timer(TObject*) {
+    // One clock reading serves the whole tick, so the caption shows the second that is compared.
+    Sample();
+    // First, so that nothing failing below keeps the next tick from its second.
+    Timer1->SetNextTick(NextTickDelay(NowTime));
     // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
     // "-Quorvandel-" here and the idle "-Quorvendel-" of the form definition are both as meant.
-    SetText(L"-Quorvandel-" + rtl::FormatLongTime(rtl::Now()));
-    Sample();
+    SetText(L"-Quorvandel-" + rtl::FormatLongTime(NowTime));
+    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, NowTime);
     if (TimeMatches(TargetTime, NowTime)) {
         SetText("ShutDownします。");
         Button3Click(nullptr);

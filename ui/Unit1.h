@@ -17,6 +17,8 @@ using forms::TObject;
 class TForm1 : public forms::TForm {
 public:
     TForm1();
+    // Closing the window ends the armed time: the system may sleep again.
+    ~TForm1() override;
 
     forms::TPanel* Panel1 = nullptr;
     forms::TTimer* Timer1 = nullptr;
@@ -34,6 +36,7 @@ public:
     void Button1Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Button2Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
 
     void BindField(std::string_view name, std::string_view className,
                    forms::TComponent& component) override;

@@ -6,6 +6,9 @@ std::string TargetTime;
 rtl::TDateTime NowTime = 0;
 std::string NowText;
 
+TStayAwake StayAwake;
+TLastMinuteWarning LastMinuteWarning;
+
 os::THandle TokenHandle = nullptr;
 os::TTokenPrivileges TokenPrivileges;
 std::uint32_t ReturnLength = 0;

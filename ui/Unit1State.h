@@ -4,6 +4,8 @@
 
 #include "os/Os.h"
 #include "rtl/DateTime.h"
+#include "ui/LastMinuteWarning.h"
+#include "ui/StayAwake.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +16,10 @@ namespace Unit1 {
 extern std::string TargetTime;
 extern rtl::TDateTime NowTime;
 extern std::string NowText;
+
+// While armed: the system kept awake, and the warning of the last minute.
+extern TStayAwake StayAwake;
+extern TLastMinuteWarning LastMinuteWarning;
 
 // Shutdown sequence: the process token, the privilege change to apply, and the adjust call's
 // length output.

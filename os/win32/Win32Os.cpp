@@ -16,6 +16,8 @@ static_assert(offsetof(TTokenPrivileges, Privileges) == offsetof(TOKEN_PRIVILEGE
 static_assert(offsetof(TLuidAndAttributes, Attributes) ==
               offsetof(LUID_AND_ATTRIBUTES, Attributes));
 static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
+static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQUIRED);
+static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
 
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
@@ -119,6 +121,16 @@ bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t millise
 
 bool TWin32Os::KillTimer(THandle window, std::uintptr_t id) {
     return ::KillTimer(static_cast<HWND>(window), id) != FALSE;
+}
+
+bool TWin32Os::SetThreadExecutionState(std::uint32_t flags) {
+    return ::SetThreadExecutionState(flags) != 0;
+}
+
+void TWin32Os::FlashWindowEx(THandle window, std::uint32_t flags) {
+    // No count and no rate of its own: with the timer flag it flashes until stopped.
+    FLASHWINFO flash{sizeof flash, static_cast<HWND>(window), flags, 0, 0};
+    ::FlashWindowEx(&flash);
 }
 
 } // namespace os

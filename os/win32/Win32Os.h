@@ -25,6 +25,8 @@ public:
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool KillTimer(THandle window, std::uintptr_t id) override;
+    bool SetThreadExecutionState(std::uint32_t flags) override;
+    void FlashWindowEx(THandle window, std::uint32_t flags) override;
 };
 
 } // namespace os

@@ -1,5 +1,5 @@
 // The timer's refusals: a timer the system cannot provide raises the error the report shows, and
-// nothing looks armed.
+// nothing looks armed. And a timer kept to the wall clock: its first tick and each next one moved.
 #include "forms/Timer.h"
 #include "rtl/Exceptions.h"
 #include "support/FakeOs.h"
@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,25 @@ TEST(TTimerTest, ArmingATimerTheSystemCannotProvideRaisesOutOfResources) {
         EXPECT_FALSE(timer.Running()) << c.name;
         EXPECT_TRUE(fake.RunningTimers.empty()) << c.name;
     }
+}
+
+TEST(TTimerTest, TheTicksCanBeMovedWhileTheIntervalReadsAsSet) {
+    fake::TFakeOs fake;
+    os::TOsScope scope{fake};
+    forms::TTimer timer;
+    // Moving the ticks of a stopped timer starts nothing.
+    timer.SetNextTick(6);
+    timer.SetIntervalWithFirstTick(1000, 605);
+    timer.SetNextTick(6);
+    timer.SetNextTick(1005);
+    EXPECT_EQ(timer.Interval(), 1000u);
+    // The interval it has already changes nothing, whatever the first tick.
+    timer.SetIntervalWithFirstTick(1000, 300);
+    timer.SetInterval(0);
+    timer.SetNextTick(6);
+    EXPECT_EQ(fake.Calls, (std::vector<std::string>{"SetTimer(1, 605)", "SetTimer(1, 6)",
+                                                    "SetTimer(1, 1005)", "KillTimer(1)"}));
+    EXPECT_FALSE(timer.Running());
 }
 
 } // namespace

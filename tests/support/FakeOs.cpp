@@ -1,6 +1,8 @@
 #include "support/FakeOs.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace fake {
 
@@ -10,6 +12,27 @@ std::string Hex(const void* p) {
     std::snprintf(text, sizeof text, "%p", p);
     return text;
 }
+
+// Flags as the system's names joined by " | ", e.g. "FLASHW_TRAY | FLASHW_TIMER"; `none` for none,
+// and what no name covers as a number.
+std::string FlagNames(std::uint32_t flags,
+                      std::initializer_list<std::pair<std::uint32_t, const char*>> names,
+                      const char* none = "0") {
+    if (flags == 0)
+        return none;
+    std::string text;
+    const auto add = [&text](const std::string& name) {
+        text += (text.empty() ? "" : " | ") + name;
+    };
+    for (const auto& [flag, name] : names) {
+        if (flags & flag)
+            add(name);
+        flags &= ~flag;
+    }
+    if (flags != 0)
+        add(std::to_string(flags));
+    return text;
+}
 } // namespace
 
 std::string HandleText(os::THandle handle) {
@@ -17,7 +40,11 @@ std::string HandleText(os::THandle handle) {
 }
 
 os::TSystemTime TFakeOs::GetLocalTime() {
-    return Now;
+    if (Readings.empty())
+        return Now;
+    const os::TSystemTime reading = Readings.front();
+    Readings.pop_front();
+    return reading;
 }
 
 std::optional<std::wstring> TFakeOs::GetLocaleInfoW(os::TLocaleItem item) {
@@ -132,6 +159,22 @@ bool TFakeOs::KillTimer(os::THandle window, std::uintptr_t id) {
 
 bool TFakeOs::IsProgramTimer(os::THandle window) const {
     return TimerWindow == nullptr || window == TimerWindow || OtherTimers == nullptr;
+}
+
+bool TFakeOs::SetThreadExecutionState(std::uint32_t flags) {
+    Calls.push_back("SetThreadExecutionState(" +
+                    FlagNames(flags, {{os::EsContinuous, "ES_CONTINUOUS"},
+                                      {os::EsSystemRequired, "ES_SYSTEM_REQUIRED"}}) +
+                    ")");
+    return ExecutionStateSucceeds;
+}
+
+void TFakeOs::FlashWindowEx(os::THandle window, std::uint32_t flags) {
+    Calls.push_back("FlashWindowEx(" + Hex(window) + ", " +
+                    FlagNames(flags,
+                              {{os::FlashTray, "FLASHW_TRAY"}, {os::FlashTimer, "FLASHW_TIMER"}},
+                              "FLASHW_STOP") +
+                    ")");
 }
 
 std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {

@@ -6,6 +6,7 @@
 #include "os/Os.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ namespace fake {
 
 class TFakeOs : public os::TOs {
 public:
-    // Clock.
+    // Clock: it reads the first of Readings while there are any, taking each once, then Now.
     os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
+    std::deque<os::TSystemTime> Readings;
 
     // Regional settings; an item missing from the map cannot be read.
     std::map<os::TLocaleItem, std::wstring> Locale;
@@ -43,6 +45,9 @@ public:
     os::THandle TimerWindow = nullptr;
     os::TOs* OtherTimers = nullptr;
 
+    // Power requests.
+    bool ExecutionStateSucceeds = true;
+
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
 
@@ -67,6 +72,8 @@ public:
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool KillTimer(os::THandle window, std::uintptr_t id) override;
+    bool SetThreadExecutionState(std::uint32_t flags) override;
+    void FlashWindowEx(os::THandle window, std::uint32_t flags) override;
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;

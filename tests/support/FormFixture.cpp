@@ -22,9 +22,13 @@ void TFormFixture::SetUp() {
 }
 
 void TFormFixture::TearDown() {
+    EndApplication();
+    scope_.reset();
+}
+
+void TFormFixture::EndApplication() {
     application_.reset();
     Unit1::Form1 = nullptr;
-    scope_.reset();
 }
 
 void TFormFixture::UseTwentyFourHourClock() {

@@ -28,6 +28,9 @@ protected:
     void TearDown() override;
 
     Unit1::TForm1& Form() { return *Unit1::Form1; }
+    // Ends the application as the end of its message loop does: the main window and its controls
+    // are destroyed.
+    void EndApplication();
 
     // Dispatches what is waiting, through the program's own keyboard and hint handling.
     void Pump();

@@ -1,7 +1,8 @@
 // Arming and cancelling through the buttons: the window's two looks, the timer, the armed time,
-// the refused pickers, and where the focus goes.
+// the system kept awake, the refused pickers, and where the focus goes.
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
+#include "ui/ScheduleRules.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         fakeOs.Now.Hour = 21;
         fakeOs.Now.Minute = 5;
         fakeOs.Now.Second = 37;
+        fakeOs.Now.Milliseconds = 400;
         TargetTime.clear();
     }
 
@@ -87,7 +89,10 @@ TEST_F(TArmingTest, TransitionsSetTheLookTheTimerAndTheArmedTime) {
     Click(Form().Button1);
     ExpectLook(armed, "armed");
     EXPECT_EQ(TargetTime, "07:45");
-    EXPECT_EQ(fakeOs.CallsTo("SetTimer"), std::vector<std::string>{"SetTimer(1, 1000)"});
+    // The first tick comes just after the clock's next second, 21:05:38.
+    EXPECT_EQ(
+        fakeOs.CallsTo("SetTimer"),
+        std::vector<std::string>{"SetTimer(1, " + std::to_string(600 + Unit1::TickMargin) + ")"});
 
     Click(Form().Button2);
     ExpectLook(idle, "cancelled");
@@ -121,6 +126,49 @@ TEST_F(TArmingTest, TransitionsSetTheLookTheTimerAndTheArmedTime) {
     Click(Form().Button1);
     ExpectLook(armed, "armed after the refusal");
     EXPECT_EQ(TargetTime, "08:00");
+}
+
+TEST_F(TArmingTest, TheSystemIsKeptAwakeFromArmingUntilCancellingOrClosing) {
+    const std::string request = "SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED)";
+    const std::string release = "SetThreadExecutionState(ES_CONTINUOUS)";
+    const auto requests = [this] { return fakeOs.CallsTo("SetThreadExecutionState"); };
+    // Clicks "時刻セット" and tells whether an error report opened.
+    const auto arm = [this] {
+        bool reported = false;
+        TReportWatcher watcher([&reported](const TBox&) { reported = true; });
+        Click(Form().Button1);
+        return reported;
+    };
+    using TCalls = std::vector<std::string>;
+
+    // A refused arming asks for nothing.
+    Pick("24", "00");
+    EXPECT_TRUE(arm());
+    fakeOs.TimerSucceeds = false;
+    Pick("07", "45");
+    EXPECT_TRUE(arm());
+    Click(Form().Button2);
+    fakeOs.TimerSucceeds = true;
+    EXPECT_EQ(requests(), TCalls{}) << "refused arming";
+
+    EXPECT_FALSE(arm());
+    EXPECT_EQ(requests(), TCalls{request}) << "armed";
+    Click(Form().Button2);
+    EXPECT_EQ(requests(), (TCalls{request, release})) << "cancelled";
+
+    // A refused request leaves the arming as it is, with no report, and nothing to release.
+    fakeOs.ExecutionStateSucceeds = false;
+    EXPECT_FALSE(arm());
+    ExpectLook(armed, "armed without the request");
+    Click(Form().Button2);
+    EXPECT_EQ(requests(), (TCalls{request, release, request})) << "refused request";
+
+    // Closing the window while armed lets the system sleep again.
+    fakeOs.ExecutionStateSucceeds = true;
+    fakeOs.Calls.clear();
+    EXPECT_FALSE(arm());
+    EndApplication();
+    EXPECT_EQ(requests(), (TCalls{request, release})) << "closed while armed";
 }
 
 TEST_F(TArmingTest, PickersAreReadAndCheckedBeforeAnythingChanges) {

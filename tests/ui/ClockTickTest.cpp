@@ -1,6 +1,8 @@
-// The clock tick: the caption, the match against the armed time, and the shutdown it starts.
+// The clock tick: the caption, the match against the armed time, the shutdown it starts, the
+// tick's schedule on the wall clock's seconds, and the warning in the last minute.
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
+#include "ui/ScheduleRules.h"
 
 namespace {
 
@@ -21,18 +23,47 @@ protected:
         ASSERT_FALSE(Form().Button1->Enabled());
     }
 
-    // One tick at the given local time.
-    void TickAt(int day, int hour, int minute, int second, int millisecond = 0) {
+    // Sets the clock to the given local time.
+    void SetClock(int day, int hour, int minute, int second, int millisecond = 0) {
         fakeOs.Now.Day = static_cast<std::uint16_t>(day);
         fakeOs.Now.Hour = static_cast<std::uint16_t>(hour);
         fakeOs.Now.Minute = static_cast<std::uint16_t>(minute);
         fakeOs.Now.Second = static_cast<std::uint16_t>(second);
         fakeOs.Now.Milliseconds = static_cast<std::uint16_t>(millisecond);
-        ::SendMessageW(Form().Timer1->Window(), WM_TIMER, 1, 0);
     }
+
+    // One tick at the given local time.
+    void TickAt(int day, int hour, int minute, int second, int millisecond = 0) {
+        SetClock(day, hour, minute, second, millisecond);
+        Tick();
+    }
+    void Tick() { ::SendMessageW(Form().Timer1->Window(), WM_TIMER, 1, 0); }
 
     std::size_t ShutdownRequests() const { return fakeOs.CallsTo("ExitWindowsEx").size(); }
     std::string Caption() { return Form().Text(); }
+
+    void Cancel() {
+        ::SendMessageW(Form().Button2->Handle(), BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    // The user comes to the window through its taskbar button, which activates the application's
+    // window and so the main window.
+    void ComeToTheWindow() {
+        ::SetActiveWindow(forms::Application().Handle());
+        Pump();
+        ASSERT_EQ(::GetActiveWindow(), Form().Handle());
+    }
+
+    // The flash calls made so far, and those that start and stop it on the application's window,
+    // as the fake writes them.
+    std::vector<std::string> Flashes() const { return fakeOs.CallsTo("FlashWindowEx"); }
+    static std::string FlashCall(const char* flags) {
+        return "FlashWindowEx(" + fake::HandleText(forms::Application().Handle()) + ", " + flags +
+               ")";
+    }
+    static std::string FlashStart() { return FlashCall("FLASHW_TRAY | FLASHW_TIMER"); }
+    static std::string FlashStop() { return FlashCall("FLASHW_STOP"); }
 };
 
 TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
@@ -61,9 +92,42 @@ TEST_F(TClockTickTest, FiresAtEveryTickOfTheArmedMinuteAndNotAfter) {
     TickAt(15, 7, 46, 0);
     EXPECT_EQ(Caption(), "-Quorvandel-7:46:00");
     EXPECT_EQ(ShutdownRequests(), 5u);
-    // The tick neither stops nor restarts the timer.
-    EXPECT_EQ(fakeOs.CallsTo("SetTimer").size(), 1u);
+}
+
+TEST_F(TClockTickTest, EachTickMovesTheNextOneToJustAfterTheNextSecond) {
+    Arm("07", "45");
+    fakeOs.Calls.clear();
+    std::vector<std::string> expected;
+    for (const int millisecond : {0, 5, 250, 999}) {
+        TickAt(15, 7, 44, 30, millisecond);
+        expected.push_back("SetTimer(1, " + std::to_string(1000 - millisecond + Unit1::TickMargin) +
+                           ")");
+    }
+    // Also a tick whose shutdown fails moves the next one first.
+    fakeOs.StdOutputType = os::TFileType::Unknown;
+    fakeOs.OpenTokenSucceeds = false;
+    {
+        TReportWatcher watcher([](const TBox&) {});
+        TickAt(15, 7, 45, 0, 20);
+    }
+    expected.push_back("SetTimer(1, " + std::to_string(980 + Unit1::TickMargin) + ")");
+    EXPECT_EQ(fakeOs.CallsTo("SetTimer"), expected);
     EXPECT_TRUE(fakeOs.CallsTo("KillTimer").empty());
+    EXPECT_EQ(Form().Timer1->Interval(), 1000u);
+}
+
+TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
+    Arm("07", "45");
+    // The clock passes into the armed minute while the tick runs: what it shows is what it
+    // compares, and the next tick fires.
+    fakeOs.Readings = {{2026, 12, 2, 15, 7, 44, 59, 999}, {2026, 12, 2, 15, 7, 45, 0, 0}};
+    Tick();
+    EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
+    EXPECT_EQ(Unit1::NowText, "07:44:59");
+    EXPECT_EQ(ShutdownRequests(), 0u);
+    Tick();
+    EXPECT_EQ(Caption(), "ShutDownします。");
+    EXPECT_EQ(ShutdownRequests(), 1u);
 }
 
 TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
@@ -91,6 +155,44 @@ TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
     TickAt(15, 7, 45, 0);
     EXPECT_EQ(ShutdownRequests(), 1u);
     EXPECT_EQ(Unit1::NowText, "07.45.00");
+}
+
+using TCalls = std::vector<std::string>;
+
+TEST_F(TClockTickTest, TheTaskbarButtonFlashesFromTheLastMinuteUntilTheArmedMinute) {
+    Arm("07", "45");
+    TickAt(15, 7, 43, 59, 999);
+    EXPECT_EQ(Flashes(), TCalls{}) << "before the last minute";
+    TickAt(15, 7, 44, 0, 3);
+    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the first tick of the last minute";
+    TickAt(15, 7, 44, 1);
+    TickAt(15, 7, 44, 59, 999);
+    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the later ticks of the last minute";
+    TickAt(15, 7, 45, 0);
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the armed minute";
+    TickAt(15, 7, 45, 1);
+    ComeToTheWindow();
+    Cancel();
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "nothing flashes to be stopped";
+}
+
+TEST_F(TClockTickTest, TheUserOrACancelStopsTheFlashAndArmingInTheLastMinuteStartsItAtOnce) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 0);
+    ComeToTheWindow();
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the user came to the window";
+    TickAt(15, 7, 44, 1);
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the warning stays given";
+    Cancel();
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "cancelled with nothing flashing";
+
+    SetClock(15, 7, 44, 30);
+    Arm("07", "45");
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart()}))
+        << "armed in the last minute";
+    Cancel();
+    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
+        << "cancelled while flashing";
 }
 
 // Counts the WM_SETTEXT messages sent to one window of this thread while it lives.
@@ -142,8 +244,7 @@ TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce
 TEST_F(TClockTickTest, CancellingStopsTheTicks) {
     Arm("07", "45");
     TickAt(15, 7, 44, 59);
-    ::SendMessageW(Form().Button2->Handle(), BM_CLICK, 0, 0);
-    Pump();
+    Cancel();
     EXPECT_TRUE(fakeOs.RunningTimers.empty());
     // A tick already on its way finds the timer stopped and changes nothing.
     TickAt(15, 7, 45, 0);

@@ -70,6 +70,29 @@ const TMatchCase matchCases[] = {
     {"07:45:00", {7, 45, 0, 0}, false}, {"", {0, 0, 0, 0}, false},
 };
 
+// The warning's minute: the one before the armed minute, across midnight too.
+const TMatchCase lastMinuteCases[] = {
+    {"07:45", {7, 43, 59, 999}, false},  {"07:45", {7, 44, 0, 0}, true},
+    {"07:45", {7, 44, 59, 999}, true},   {"07:45", {7, 45, 0, 0}, false},
+    {"07:45", {7, 46, 0, 0}, false},     {"19:45", {7, 44, 30, 0}, false},
+    {"00:00", {23, 59, 0, 0}, true},     {"00:00", {0, 0, 0, 0}, false},
+    {"00:00", {23, 58, 59, 999}, false}, {"00:01", {0, 0, 30, 0}, true},
+    {"08:00", {7, 59, 0, 0}, true},      {"7:45", {7, 44, 0, 0}, false},
+    {"07:45:00", {7, 44, 0, 0}, false},  {"", {23, 59, 0, 0}, false},
+};
+
+// The next tick: the rest of the reading's second and the margin, never 0 and never a second or
+// more past the next second.
+struct TDelayCase {
+    rtl::TTimeOfDay now;
+    unsigned delay;
+};
+const TDelayCase delayCases[] = {
+    {{9, 5, 7, 0}, 1000 + Unit1::TickMargin},   {{9, 5, 7, 1}, 999 + Unit1::TickMargin},
+    {{9, 5, 7, 500}, 500 + Unit1::TickMargin},  {{9, 5, 7, 999}, 1 + Unit1::TickMargin},
+    {{23, 59, 59, 999}, 1 + Unit1::TickMargin}, {{0, 0, 0, 4}, 996 + Unit1::TickMargin},
+};
+
 // The clock's own fields, whatever the region does with the time separator.
 class ClockRules : public ::testing::TestWithParam<const wchar_t*> {
 protected:
@@ -94,6 +117,18 @@ TEST_P(ClockRules, MatchComparesTheClocksHourAndMinute) {
     for (const auto& c : matchCases)
         EXPECT_EQ(Unit1::TimeMatches(c.target, At(c.now)), c.fires)
             << c.target << " at " << c.now.Hour << ":" << c.now.Minute << ":" << c.now.Second;
+}
+
+TEST_P(ClockRules, TheLastMinuteIsTheOneBeforeTheArmedMinute) {
+    for (const auto& c : lastMinuteCases)
+        EXPECT_EQ(Unit1::InLastMinuteBefore(c.target, At(c.now)), c.fires)
+            << c.target << " at " << c.now.Hour << ":" << c.now.Minute << ":" << c.now.Second;
+}
+
+TEST_P(ClockRules, TheNextTickIsDueJustAfterTheNextSecond) {
+    for (const auto& c : delayCases)
+        EXPECT_EQ(Unit1::NextTickDelay(At(c.now)), c.delay)
+            << c.now.Hour << ":" << c.now.Minute << ":" << c.now.Second << "." << c.now.Millisecond;
 }
 
 TEST_P(ClockRules, PresetsAreTheClocksHourAndMinute) {
