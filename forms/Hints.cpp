@@ -1,6 +1,7 @@
 #include "Hints.h"
 
 #include "Control.h"
+#include "Dpi.h"
 #include "HintPlacement.h"
 #include "Text.h"
 
@@ -13,21 +14,19 @@ namespace {
 constexpr unsigned PollInterval = 100;
 constexpr int Margin = 2;
 
-// The system's status font at its size, in the program's Japanese face: every hint is Japanese,
-// and a Western status font shows no Japanese glyphs where the system links none to it.
-HFONT CreateHintFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW log = metrics.lfStatusFont;
+// The system's status font at its size for a monitor of `dpi`, in the program's Japanese face:
+// every hint is Japanese, and a Western status font shows no Japanese glyphs where the system
+// links none to it.
+TGdiFont CreateHintFont(int dpi) {
+    LOGFONTW log = StatusFont(dpi);
     log.lfCharSet = SHIFTJIS_CHARSET;
     std::wcsncpy(log.lfFaceName, L"ＭＳ Ｐゴシック", LF_FACESIZE - 1);
-    return ::CreateFontIndirectW(&log);
+    return TGdiFont(::CreateFontIndirectW(&log));
 }
 
 } // namespace
 
-THints::THints() : font_(CreateHintFont()) {
+THints::THints() {
     const wchar_t* className = RegisterWindowClass(
         {L"THintWindow", CS_SAVEBITS, reinterpret_cast<HBRUSH>(COLOR_INFOBK + 1)});
     CreateWindowHandle({.ClassName = className,
@@ -103,6 +102,15 @@ void THints::Cancel() {
 }
 
 void THints::Show() {
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    // Drawn for the monitor the mouse is on, and kept inside its work area.
+    const HMONITOR monitor = ::MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST);
+    const int dpi = MonitorDpi(monitor);
+    if (dpi != fontDpi_) {
+        font_ = CreateHintFont(dpi);
+        fontDpi_ = dpi;
+    }
     text_ = Wide(hovered_->EffectiveHint());
     RECT extent{0, 0, 0, 0};
     {
@@ -113,15 +121,14 @@ void THints::Show() {
     }
     const int width = extent.right + 2 * (Margin + 1) + 2;
     const int height = extent.bottom + 2 * (Margin + 1);
-    POINT cursor;
-    ::GetCursorPos(&cursor);
-    // Kept inside the work area of the monitor the mouse is on.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    ::GetMonitorInfoW(::MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    const THintPoint at = PlaceHint({cursor.x, cursor.y}, ::GetSystemMetrics(SM_CYCURSOR) * 3 / 4,
-                                    width, height, {work.left, work.top, work.right, work.bottom});
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    ::GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
+    // The cursor's height is the system's, at the system's resolution.
+    const int below = ::MulDiv(::GetSystemMetrics(SM_CYCURSOR), dpi, SystemDpi()) * 3 / 4;
+    const THintPoint at = PlaceHint({cursor.x, cursor.y}, below, width, height,
+                                    {work.left, work.top, work.right, work.bottom});
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, width, height,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::InvalidateRect(Handle(), nullptr, TRUE);

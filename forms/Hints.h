@@ -45,6 +45,7 @@ private:
     void Poll(TObject*);
     void Paint();
 
+    // The hint's font, made for the resolution of the monitor it last showed on.
     TGdiFont font_;
     int fontDpi_ = 0;
     TControl* hovered_ = nullptr;

@@ -1,5 +1,8 @@
 // Hints: which text shows where, after the rest delay, and what hides it.
+#include "forms/Dpi.h"
 #include "support/FormFixture.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -82,6 +85,17 @@ TEST_F(THintShown, UsesTheTooltipColours) {
     ASSERT_EQ(HintAfterRestingOn(Form().Button1->Handle()), buttonHint);
     const auto brush = ::GetClassLongPtrW(Hints().Window(), GCLP_HBRBACKGROUND);
     EXPECT_EQ(brush, COLOR_INFOBK + 1);
+}
+
+// The hint's font is the status font for its monitor's resolution: made for a monitor at another
+// scale, it grows with the scale as the system's own would.
+TEST(HintFont, FollowsTheResolutionItIsMadeFor) {
+    const int atDesign = std::abs(forms::StatusFont(96).lfHeight);
+    ASSERT_GT(atDesign, 0);
+    for (const int dpi : {120, 144, 192}) {
+        const int expected = ::MulDiv(atDesign, dpi, 96);
+        EXPECT_NEAR(std::abs(forms::StatusFont(dpi).lfHeight), expected, 1) << dpi;
+    }
 }
 
 } // namespace
