@@ -8,21 +8,29 @@ namespace forms {
 
 namespace {
 
-// A system library, loaded for the life of the program when Windows has it.
+// A system library, loaded when first asked for and kept for the rest of the program, when
+// Windows has it.
 class TSystemLibrary {
 public:
-    explicit TSystemLibrary(const wchar_t* name)
-        : module_(::LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {}
+    explicit constexpr TSystemLibrary(const wchar_t* name) : name_(name) {}
     ~TSystemLibrary() {
         if (module_ != nullptr)
             ::FreeLibrary(module_);
     }
     TSystemLibrary(const TSystemLibrary&) = delete;
     TSystemLibrary& operator=(const TSystemLibrary&) = delete;
-    HMODULE Get() const { return module_; }
+    HMODULE Get() {
+        if (!asked_) {
+            asked_ = true;
+            module_ = ::LoadLibraryExW(name_, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        }
+        return module_;
+    }
 
 private:
-    HMODULE module_;
+    const wchar_t* name_;
+    HMODULE module_ = nullptr;
+    bool asked_ = false;
 };
 
 // The function `name` of `module` as a TFunction, or null.
@@ -38,10 +46,8 @@ constexpr int MonitorEffectiveDpi = 0; // MDT_EFFECTIVE_DPI
 using TGetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using TSystemParametersInfoForDpi = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
 
-const TSystemLibrary shcore(L"shcore.dll");
-const auto getDpiForMonitor = Find<TGetDpiForMonitor>(shcore.Get(), "GetDpiForMonitor");
-const auto systemParametersInfoForDpi = Find<TSystemParametersInfoForDpi>(
-    ::GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi");
+// Nothing is looked up at start-up: only a hint asks, and only when it shows.
+TSystemLibrary shcore(L"shcore.dll");
 
 } // namespace
 
@@ -50,6 +56,7 @@ int SystemDpi() {
 }
 
 int MonitorDpi(HMONITOR monitor) {
+    const auto getDpiForMonitor = Find<TGetDpiForMonitor>(shcore.Get(), "GetDpiForMonitor");
     UINT x = 0, y = 0;
     if (getDpiForMonitor != nullptr &&
         SUCCEEDED(getDpiForMonitor(monitor, MonitorEffectiveDpi, &x, &y)) && y != 0)
@@ -60,6 +67,8 @@ int MonitorDpi(HMONITOR monitor) {
 LOGFONTW StatusFont(int dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
+    const auto systemParametersInfoForDpi = Find<TSystemParametersInfoForDpi>(
+        ::GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi");
     if (systemParametersInfoForDpi != nullptr &&
         systemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
                                    static_cast<UINT>(dpi)))
