@@ -26,8 +26,16 @@ std::optional<int> TakeDigit(std::string_view& text) {
     return std::nullopt;
 }
 
+// Writes `value` (0 to 99) as two ASCII digits at `at`.
+void PutTwoDigits(char* at, int value) {
+    at[0] = static_cast<char>('0' + value / 10);
+    at[1] = static_cast<char>('0' + value % 10);
+}
+
 std::string TwoDigits(int value) {
-    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    std::string text(2, '0');
+    PutTwoDigits(text.data(), value);
+    return text;
 }
 
 // The clock's "HH:MM".
@@ -37,8 +45,10 @@ struct THourMinute {
 
 THourMinute HourMinuteOf(rtl::TDateTime value) {
     const auto time = rtl::DecodeTime(value);
-    return {{static_cast<char>('0' + time.Hour / 10), static_cast<char>('0' + time.Hour % 10), ':',
-             static_cast<char>('0' + time.Minute / 10), static_cast<char>('0' + time.Minute % 10)}};
+    THourMinute clock{{'0', '0', ':', '0', '0'}};
+    PutTwoDigits(clock.Text, time.Hour);
+    PutTwoDigits(clock.Text + 3, time.Minute);
+    return clock;
 }
 
 } // namespace
