@@ -1,10 +1,7 @@
-// The program's entry: the system seam, the regional settings, the application object, then the
-// start-up and the message loop; standard output is closed at the normal end.
-#include "app/ProgramEvents.h"
+// The program's entry: the system seam, then the program built and its message loop run; standard
+// output is closed at the normal end.
 #include "app/Startup.h"
-#include "forms/Application.h"
 #include "os/win32/Win32Os.h"
-#include "rtl/FormatSettings.h"
 #include "rtl/StdOutput.h"
 #include "ui/Unit1.h"
 
@@ -13,11 +10,9 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     os::TWin32Os system;
     os::TOsScope useSystem(system);
-    rtl::ReadFormatSettings();
-    forms::TApplication application;
-    const app::TProgramEvents events(application);
+    app::TProgram program(Unit1::Form1);
 
-    const int exitCode = app::Start(application, Unit1::Form1);
+    const int exitCode = program.Run();
 
     rtl::CloseStandardOutput();
     return exitCode;

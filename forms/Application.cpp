@@ -43,7 +43,7 @@ void TApplication::ReportException(void* application) {
 }
 
 void TApplication::RequireWindows() const {
-    if (Handle() == nullptr || hints_.Window() == nullptr)
+    if (Handle() == nullptr || hints_.Handle() == nullptr)
         throw rtl::EOutOfResources("ウィンドウを作成できません");
 }
 
@@ -81,8 +81,15 @@ void TApplication::ShowMainForm() {
 void TApplication::Run() {
     if (mainForm_)
         ShowMainForm();
+    while (ProcessMessages())
+        ::WaitMessage();
+}
+
+bool TApplication::ProcessMessages() {
     MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return false;
         Guarded([this, &message] {
             if (!PreTranslate(message)) {
                 ::TranslateMessage(&message);
@@ -90,6 +97,7 @@ void TApplication::Run() {
             }
         });
     }
+    return true;
 }
 
 void TApplication::Terminate() {

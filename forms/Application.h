@@ -20,7 +20,6 @@ public:
     TApplication();
     ~TApplication() override;
 
-    const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
     // Takes ownership of the main form before its window is created.
@@ -32,6 +31,10 @@ public:
 
     // Shows the main form as the start request asks and runs the message loop until Terminate.
     void Run();
+    // The body of the message loop for the messages that are waiting: each goes through the
+    // program's keyboard and hint handling and is dispatched, inside the error barrier. False
+    // once the loop is told to end.
+    bool ProcessMessages();
     void Terminate();
     void Minimize();
     void Restore();
@@ -45,15 +48,14 @@ public:
 
     THints& Hints() { return hints_; }
 
-    // Passes one message through the program's keyboard and hint handling; true when it was
-    // consumed and must not be dispatched.
-    bool PreTranslate(MSG& message);
-
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void ShowMainForm();
+    // Passes one message through the program's keyboard and hint handling; true when it was
+    // consumed and must not be dispatched.
+    bool PreTranslate(MSG& message);
     void MainFormClosed(TObject*) { Terminate(); }
     void MainFormMinimized(TObject*) { Minimize(); }
     static void ReportException(void* application);

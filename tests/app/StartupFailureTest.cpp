@@ -26,19 +26,19 @@ struct TOutcome {
     TBox report;
 };
 
-// Starts an application whose main form is of class TFormClass, watching for the error report.
+// Starts the program with a main form of class TFormClass, watching for the error report.
 template <class TFormClass> TOutcome StartWith(TFormClass*& mainForm) {
     fake::TFakeOs fake;
     const os::TOsScope scope(fake);
     TOutcome outcome;
-    forms::TApplication application;
     TReportWatcher watcher([&outcome](const TBox& box) { outcome.report = box; });
     // Should the program run after all, its message loop ends after a while, and the test fails
     // instead of hanging.
     const UINT_PTR bound =
         ::SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { ::PostQuitMessage(0); });
     try {
-        outcome.exitCode = app::Start(application, mainForm);
+        app::TProgram program(mainForm);
+        outcome.exitCode = program.Run();
     } catch (...) {
     }
     ::KillTimer(nullptr, bound);

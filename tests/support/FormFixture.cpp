@@ -1,19 +1,14 @@
 #include "support/FormFixture.h"
 
-#include "forms/Loader.h"
-
 void TFormFixture::SetUp() {
     scope_ = std::make_unique<os::TOsScope>(fakeOs);
     BeforeCreate();
-    rtl::ReadFormatSettings();
-    application_ = std::make_unique<forms::TApplication>();
-    events_ = std::make_unique<app::TProgramEvents>(*application_);
-    application_->SetTitle("Quorvandel");
-    forms::CreateForm(*application_, Unit1::Form1);
+    program_ = std::make_unique<app::TProgram>(Unit1::Form1);
+    ASSERT_TRUE(program_->Created());
     // The tests tick the program's timer themselves; the hints' timers really run.
-    fakeOs.TimerWindow = Form().Timer1->Window();
+    fakeOs.TimerWindow = Form().Timer1->Handle();
     fakeOs.OtherTimers = &systemTimers_;
-    ::ShowWindow(application_->Handle(), SW_SHOWNOACTIVATE);
+    ::ShowWindow(program_->Application().Handle(), SW_SHOWNOACTIVATE);
     // The mouse starts away from the window, wherever the last test left it.
     ::SetCursorPos(0, 0);
     Form().Show(SW_SHOWNORMAL);
@@ -27,7 +22,7 @@ void TFormFixture::TearDown() {
 }
 
 void TFormFixture::EndApplication() {
-    application_.reset();
+    program_.reset();
     Unit1::Form1 = nullptr;
 }
 
@@ -38,13 +33,7 @@ void TFormFixture::UseTwentyFourHourClock() {
 }
 
 void TFormFixture::Pump() {
-    MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (!application_->PreTranslate(message)) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-    }
+    program_->Application().ProcessMessages();
 }
 
 bool TFormFixture::PumpUntil(const std::function<bool()>& done, DWORD boundMs) {

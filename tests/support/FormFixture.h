@@ -3,10 +3,8 @@
 // system's input queue, as a person's would.
 #pragma once
 
-#include "app/ProgramEvents.h"
-#include "forms/Application.h"
+#include "app/Startup.h"
 #include "os/win32/Win32Os.h"
-#include "rtl/FormatSettings.h"
 #include "support/FakeOs.h"
 #include "support/win32/Input.h"
 #include "support/win32/Wait.h"
@@ -51,6 +49,5 @@ protected:
 private:
     os::TWin32Os systemTimers_;
     std::unique_ptr<os::TOsScope> scope_;
-    std::unique_ptr<forms::TApplication> application_;
-    std::unique_ptr<app::TProgramEvents> events_;
+    std::unique_ptr<app::TProgram> program_;
 };
