@@ -9,6 +9,8 @@ namespace forms {
 namespace {
 
 constexpr int VisibleRows = 8;
+// The drop-down list's own border line, above and below its rows.
+constexpr int ListBorderLines = 2;
 
 bool StartsWithIgnoringCase(const std::wstring& text, const std::wstring& prefix) {
     if (text.size() < prefix.size())
@@ -44,10 +46,10 @@ void TComboBox::FitDropDown() {
     // for controls that do not take the request.
     const auto field = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     const auto row = ::SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0);
-    ::SetWindowPos(
-        Handle(), nullptr, 0, 0, Width(),
-        static_cast<int>(field + VisibleRows * row + 2 + 2 * ::GetSystemMetrics(SM_CYEDGE)),
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(Handle(), nullptr, 0, 0, Width(),
+                   static_cast<int>(field + VisibleRows * row + ListBorderLines +
+                                    2 * ::GetSystemMetrics(SM_CYEDGE)),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT TComboBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

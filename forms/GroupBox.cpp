@@ -4,6 +4,15 @@
 
 namespace forms {
 
+namespace {
+
+// The caption stands this far from the frame's left end, on a gap in the frame this much wider
+// than its text on each side.
+constexpr int CaptionIndent = 8;
+constexpr int CaptionGap = 1;
+
+} // namespace
+
 TControl::TCreateParams TGroupBox::CreateParams() const {
     return {OwnWindowClass(L"TGroupBox"), WS_CHILD | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
 }
@@ -21,11 +30,13 @@ void TGroupBox::Paint(HDC dc, const RECT& client) {
         return;
     SIZE extent;
     ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    const RECT label{8, 0, 8 + extent.cx + 2, metrics.tmHeight};
-    PaintBackground(dc, label);
+    const RECT gap{CaptionIndent, 0, CaptionIndent + CaptionGap + extent.cx + CaptionGap,
+                   metrics.tmHeight};
+    PaintBackground(dc, gap);
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
-    ::TextOutW(dc, 9, 0, caption.c_str(), static_cast<int>(caption.size()));
+    ::TextOutW(dc, CaptionIndent + CaptionGap, 0, caption.c_str(),
+               static_cast<int>(caption.size()));
 }
 
 } // namespace forms

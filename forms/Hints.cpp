@@ -12,7 +12,14 @@ namespace forms {
 namespace {
 
 constexpr unsigned PollInterval = 100;
+// Between the text and the window's border line (WS_BORDER, one pixel) on every side, and past
+// the text's end for a last glyph that overhangs its advance.
 constexpr int Margin = 2;
+constexpr int BorderLine = 1;
+constexpr int Overhang = 2;
+// The hint stands this share of the cursor's height below the pointer.
+constexpr int BelowCursorNumerator = 3;
+constexpr int BelowCursorDenominator = 4;
 
 // The system's status font at its size for a monitor of `dpi`, in the program's Japanese face:
 // every hint is Japanese, and a Western status font shows no Japanese glyphs where the system
@@ -119,14 +126,15 @@ void THints::Show() {
         ::DrawTextW(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &extent,
                     DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
     }
-    const int width = extent.right + 2 * (Margin + 1) + 2;
-    const int height = extent.bottom + 2 * (Margin + 1);
+    const int width = extent.right + 2 * (Margin + BorderLine) + Overhang;
+    const int height = extent.bottom + 2 * (Margin + BorderLine);
     MONITORINFO info{};
     info.cbSize = sizeof info;
     ::GetMonitorInfoW(monitor, &info);
     const RECT& work = info.rcWork;
     // The cursor's height is the system's, at the system's resolution.
-    const int below = ::MulDiv(::GetSystemMetrics(SM_CYCURSOR), dpi, SystemDpi()) * 3 / 4;
+    const int below = ::MulDiv(::GetSystemMetrics(SM_CYCURSOR), dpi, SystemDpi()) *
+                      BelowCursorNumerator / BelowCursorDenominator;
     const THintPoint at = PlaceHint({cursor.x, cursor.y}, below, width, height,
                                     {work.left, work.top, work.right, work.bottom});
     ::SetWindowPos(Handle(), HWND_TOPMOST, at.X, at.Y, width, height,

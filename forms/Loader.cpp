@@ -47,7 +47,7 @@ std::string StoredDefinition(const TForm& form) {
     for (wchar_t& c : name)
         c = static_cast<wchar_t>(std::towupper(c));
     const HMODULE module = ::GetModuleHandleW(nullptr);
-    const HRSRC resource = ::FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    const HRSRC resource = ::FindResourceW(module, name.c_str(), RT_RCDATA);
     if (resource == nullptr)
         throw EFormDefinitionError("no stored definition for " + Narrow(form.ClassName()));
     const HGLOBAL data = ::LoadResource(module, resource);

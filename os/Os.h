@@ -46,6 +46,21 @@ struct TTokenPrivileges {
 
 enum class TFileType { Unknown, Disk, Char, Pipe };
 
+// Access to the process token for changing its privileges (the system's TOKEN_ADJUST_PRIVILEGES
+// and TOKEN_QUERY).
+inline constexpr std::uint32_t TokenAdjustPrivileges = 0x20u;
+inline constexpr std::uint32_t TokenQuery = 0x08u;
+// A privilege's attribute that enables it (SE_PRIVILEGE_ENABLED).
+inline constexpr std::uint32_t SePrivilegeEnabled = 0x2u;
+
+// Flags of the shutdown request (EWX_SHUTDOWN, EWX_FORCE): every program is closed unasked.
+inline constexpr std::uint32_t EwxShutdown = 0x1u;
+inline constexpr std::uint32_t EwxForce = 0x4u;
+// The reason given with it (SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
+// SHTDN_REASON_FLAG_PLANNED): the user chose the time, so the shutdown is planned and not logged
+// as unexpected.
+inline constexpr std::uint32_t ShutdownReasonPlannedOther = 0x80000000u;
+
 // Flags of the thread's power request (the system's ES_ values): with Continuous alone the request
 // ends.
 inline constexpr std::uint32_t EsContinuous = 0x80000000u;

@@ -11,15 +11,6 @@ namespace Unit1 {
 
 namespace {
 
-constexpr std::uint32_t TokenAdjustPrivileges = 0x20;
-constexpr std::uint32_t TokenQuery = 0x08;
-constexpr std::uint32_t SePrivilegeEnabled = 2;
-constexpr std::uint32_t EwxShutdown = 0x1;
-constexpr std::uint32_t EwxForce = 0x4;
-// SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED: the user chose
-// the time, so the shutdown is planned and not logged as unexpected.
-constexpr std::uint32_t ShutdownReasonPlannedOther = 0x80000000;
-
 // Closes the token the run opened, however the run ends: the sequence repeats every second of
 // the matching minute and must not leak a handle each time. TokenHandle is cleared so no later
 // run can use a closed handle.
@@ -49,8 +40,8 @@ void ReportFailedStep(const char* step) {
 void RunShutdownSequence() {
     os::TOs& system = os::Current();
 
-    const bool opened = system.OpenProcessToken(system.GetCurrentProcess(),
-                                                TokenAdjustPrivileges | TokenQuery, &TokenHandle);
+    const bool opened = system.OpenProcessToken(
+        system.GetCurrentProcess(), os::TokenAdjustPrivileges | os::TokenQuery, &TokenHandle);
     const TTokenCloser closer(opened);
     if (!opened)
         ReportFailedStep("OpenProcessToken");
@@ -58,7 +49,7 @@ void RunShutdownSequence() {
     system.LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege",
                                  &TokenPrivileges.Privileges[0].Luid);
     TokenPrivileges.PrivilegeCount = 1;
-    TokenPrivileges.Privileges[0].Attributes = SePrivilegeEnabled;
+    TokenPrivileges.Privileges[0].Attributes = os::SePrivilegeEnabled;
     ReturnLength = 0;
 
     // Success is judged by the last error alone: the call also succeeds when the token lacks the
@@ -70,7 +61,7 @@ void RunShutdownSequence() {
     // A shutdown that succeeds ends this process without its normal end: a failed step's line
     // still held for a file or a pipe goes out first, or it would be lost.
     rtl::Output().TryFlush();
-    if (!system.ExitWindowsEx(EwxShutdown | EwxForce, ShutdownReasonPlannedOther))
+    if (!system.ExitWindowsEx(os::EwxShutdown | os::EwxForce, os::ShutdownReasonPlannedOther))
         ReportFailedStep("ExitWindowsEx");
 }
 

@@ -16,6 +16,11 @@ static_assert(offsetof(TTokenPrivileges, Privileges) == offsetof(TOKEN_PRIVILEGE
 static_assert(offsetof(TLuidAndAttributes, Attributes) ==
               offsetof(LUID_AND_ATTRIBUTES, Attributes));
 static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
+static_assert(TokenAdjustPrivileges == TOKEN_ADJUST_PRIVILEGES && TokenQuery == TOKEN_QUERY);
+static_assert(SePrivilegeEnabled == SE_PRIVILEGE_ENABLED);
+static_assert(EwxShutdown == EWX_SHUTDOWN && EwxForce == EWX_FORCE);
+static_assert(ShutdownReasonPlannedOther ==
+              (SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED));
 static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQUIRED);
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
 
