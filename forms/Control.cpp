@@ -98,10 +98,14 @@ int TControl::DesignFontHeight() {
     return design_.FontHeight;
 }
 
-void TControl::ScaleBy(int m, int d) {
+void TControl::ScaleBounds(int m, int d) {
     KeepDesign();
     SetBounds(::MulDiv(design_.Left, m, d), ::MulDiv(design_.Top, m, d),
               ::MulDiv(design_.Width, m, d), ::MulDiv(design_.Height, m, d));
+}
+
+void TControl::ScaleBy(int m, int d) {
+    ScaleBounds(m, d);
     if (!parentFont_)
         ownFont_.Height = ::MulDiv(design_.FontHeight, m, d);
     ScaleChildren(m, d);

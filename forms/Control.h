@@ -45,7 +45,7 @@ public:
     // Scales position, size and an own font by m/d, for a screen other than the design's. The
     // design's values are kept at the first scaling and every scaling starts from them, so
     // scaling back and forth adds up no rounding.
-    virtual void ScaleBy(int m, int d);
+    void ScaleBy(int m, int d);
     // The same for the children only.
     void ScaleChildren(int m, int d);
     // Makes the fonts again from their settings, after a scaling changed them, and gives them to
@@ -120,6 +120,8 @@ protected:
     void PaintBackground(HDC dc, const RECT& area) const;
     // The design's font height, kept at the first scaling.
     int DesignFontHeight();
+    // Scales position and size alone by m/d, from the design's.
+    void ScaleBounds(int m, int d);
     // The text as given before the window existed.
     const std::string& StoredText() const { return text_; }
 

@@ -39,23 +39,22 @@ int TForm::ScaleFont(int pixelsPerInch) {
     return metrics.tmHeight;
 }
 
+void TForm::LayOut(int pixelsPerInch) {
+    textHeight_ = ScaleFont(pixelsPerInch);
+    pixelsPerInch_ = pixelsPerInch;
+    ScaleChildren(textHeight_, designTextHeight_);
+}
+
 void TForm::ScaleTo(int pixelsPerInch) {
     if (pixelsPerInch == pixelsPerInch_)
         return;
-    const int textHeight = ScaleFont(pixelsPerInch);
-    // The form's own font is already scaled; everything else follows the text height.
-    const int formFontHeight = ownFont_.Height;
-    ScaleBy(textHeight, designTextHeight_);
-    ownFont_.Height = formFontHeight;
-    textHeight_ = textHeight;
-    pixelsPerInch_ = pixelsPerInch;
+    LayOut(pixelsPerInch);
+    ScaleBounds(textHeight_, designTextHeight_);
 }
 
 void TForm::ChangeDpi(int pixelsPerInch, const RECT& suggested) {
     if (pixelsPerInch != pixelsPerInch_) {
-        textHeight_ = ScaleFont(pixelsPerInch);
-        pixelsPerInch_ = pixelsPerInch;
-        ScaleChildren(textHeight_, designTextHeight_);
+        LayOut(pixelsPerInch);
         RefreshFonts();
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }

@@ -76,6 +76,10 @@ private:
     // Sets the form's font for `pixelsPerInch` from the design's; answers the text height to
     // scale by.
     int ScaleFont(int pixelsPerInch);
+    // The one way a layout is made for a screen of `pixelsPerInch`, at a load and at a change of
+    // monitor alike: the form's font by the ratio of the resolutions, every control's position,
+    // size and font from its design values by the ratio of the new text height to the design's.
+    void LayOut(int pixelsPerInch);
     // The window has moved to a monitor of `pixelsPerInch`: the controls and fonts as a load there
     // would make them, the window at the place and size that Windows suggests.
     void ChangeDpi(int pixelsPerInch, const RECT& suggested);
