@@ -19,6 +19,7 @@
 
 namespace {
 
+// Its own copy of the code page, as of everything here: the footprint baseline shares this file.
 constexpr UINT ShiftJis = 932;
 constexpr UINT AbortExitCode = 3;
 // Enough for any message of the program; a longer one is cut.

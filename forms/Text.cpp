@@ -9,6 +9,8 @@ namespace forms {
 
 namespace {
 
+// Whole texts are converted by the system, which knows every character of the code page; the
+// byte rules the program applies itself are in rtl/ShiftJis.h.
 constexpr UINT ShiftJis = 932;
 
 std::wstring ToWide(UINT codePage, std::string_view text) {

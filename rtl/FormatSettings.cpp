@@ -1,6 +1,7 @@
 #include "rtl/FormatSettings.h"
 
 #include "os/Os.h"
+#include "rtl/ShiftJis.h"
 
 #include <charconv>
 
@@ -9,16 +10,6 @@ namespace rtl {
 namespace {
 
 TFormatSettings current;
-
-// Half-width katakana, U+FF61 to U+FF9F, are the one-byte characters of Shift-JIS beyond ASCII,
-// 0xA1 to 0xDF.
-constexpr wchar_t FirstHalfWidth = L'\uFF61';
-constexpr wchar_t LastHalfWidth = L'\uFF9F';
-constexpr unsigned char FirstHalfWidthByte = 0xA1;
-
-bool TakesOneShiftJisByte(wchar_t c) {
-    return c < 0x80 || (c >= FirstHalfWidth && c <= LastHalfWidth);
-}
 
 std::wstring ReadText(os::TLocaleItem item, const std::wstring& fallBack) {
     auto text = os::Current().GetLocaleInfoW(item);
@@ -45,7 +36,7 @@ bool ReadFlag(os::TLocaleItem item) {
 // separator.
 std::wstring ReadSeparator(const std::wstring& fallBack) {
     const auto text = ReadText(os::TLocaleItem::TimeSeparator, fallBack);
-    if (text.size() > 1 || (text.size() == 1 && !TakesOneShiftJisByte(text[0])))
+    if (text.size() > 1 || (text.size() == 1 && !TakesOneByte(text[0])))
         return fallBack;
     return text;
 }
@@ -65,14 +56,8 @@ const TFormatSettings& FormatSettings() {
 
 std::string ShiftJisBytes(std::wstring_view text) {
     std::string bytes;
-    for (const wchar_t c : text) {
-        if (!TakesOneShiftJisByte(c))
-            bytes += '?';
-        else if (c < 0x80)
-            bytes += static_cast<char>(c);
-        else
-            bytes += static_cast<char>(c - FirstHalfWidth + FirstHalfWidthByte);
-    }
+    for (const wchar_t c : text)
+        bytes += TakesOneByte(c) ? OneByteOf(c) : '?';
     return bytes;
 }
 

@@ -1,16 +1,13 @@
 #include "ReportText.h"
 
+#include "ShiftJis.h"
+
 #include <cstddef>
 #include <string_view>
 
 namespace rtl {
 
 namespace {
-
-// Whether `byte` starts a two-byte Shift-JIS character; 0x80, 0xA0 and 0xFD-0xFF stand alone.
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 // The last character of a non-empty Shift-JIS text, found by walking from the start so that a
 // trail byte is never mistaken for a character of its own.

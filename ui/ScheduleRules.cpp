@@ -1,12 +1,10 @@
 #include "ui/ScheduleRules.h"
 
+#include "rtl/ShiftJis.h"
+
 namespace Unit1 {
 
 namespace {
-
-// Full-width digits are the two-byte characters 0x82 0x4F ("０") to 0x82 0x58 ("９").
-constexpr unsigned char WideDigitLead = 0x82;
-constexpr unsigned char WideZeroTrail = 0x4F;
 
 // Reads one digit at the front of `text` and drops it from there; nothing when the text does
 // not start with a digit.
@@ -16,9 +14,9 @@ std::optional<int> TakeDigit(std::string_view& text) {
         text.remove_prefix(1);
         return first - '0';
     }
-    if (first == WideDigitLead && text.size() >= 2) {
-        const int digit = static_cast<unsigned char>(text[1]) - WideZeroTrail;
-        if (digit >= 0 && digit <= 9) {
+    if (text.size() >= 2) {
+        const int digit = rtl::FullWidthDigit(first, static_cast<unsigned char>(text[1]));
+        if (digit >= 0) {
             text.remove_prefix(2);
             return digit;
         }
@@ -73,11 +71,6 @@ std::string ClockHour(rtl::TDateTime value) {
 
 std::string ClockMinute(rtl::TDateTime value) {
     return TwoDigits(rtl::DecodeTime(value).Minute);
-}
-
-std::string ClockHourMinute(rtl::TDateTime value) {
-    const THourMinute clock = HourMinuteOf(value);
-    return {clock.Text, sizeof clock.Text};
 }
 
 bool TimeMatches(const std::string& targetTime, rtl::TDateTime now) {

@@ -18,11 +18,10 @@ inline constexpr int HighestMinute = 59;
 // `highest`. Anything else can never come round on the clock, and gives nothing.
 std::optional<std::string> PickerField(std::string_view text, int highest);
 
-// The clock's own hour ("HH", 24-hour clock), minute ("MM") and both joined ("HH:MM"), whatever
-// the region's time settings.
+// The clock's own hour ("HH", 24-hour clock) and minute ("MM"), whatever the region's time
+// settings.
 std::string ClockHour(rtl::TDateTime value);
 std::string ClockMinute(rtl::TDateTime value);
-std::string ClockHourMinute(rtl::TDateTime value);
 
 // Whether the clock stands at the armed time "HH:MM".
 bool TimeMatches(const std::string& targetTime, rtl::TDateTime now);
