@@ -27,7 +27,6 @@ public:
     void Cancel();
 
     bool Showing() const { return ::IsWindowVisible(Handle()) != FALSE; }
-    HWND Window() const { return Handle(); }
     const std::wstring& Text() const { return text_; }
 
     // The application's hint display (on by default); each control has its own besides.

@@ -31,8 +31,6 @@ public:
     // moved again, so such a timer moves it at every tick; the interval reads as set.
     void SetNextTick(unsigned milliseconds);
     bool Running() const { return running_; }
-    // The hidden window the ticks arrive at.
-    HWND Window() const { return Handle(); }
 
     TNotifyEvent OnTimer;
 

@@ -1,4 +1,5 @@
-// The forced shutdown of the system, run by Button3Click after it has set Button1's caption.
+// The forced shutdown of the system: the shutdown privilege enabled for this process, then the
+// system asked to shut down, closing every program unasked; each failed step reported on a line.
 #pragma once
 
 namespace Unit1 {

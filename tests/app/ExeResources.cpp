@@ -1,8 +1,8 @@
-#include "DataModule.h"
+#include "ExeResources.h"
 
 #include <stdexcept>
 
-TDataModule::TDataModule(const std::wstring& path)
+TExeResources::TExeResources(const std::wstring& path)
     : module_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
     if (module_ == nullptr) {
         throw std::runtime_error("cannot map the program as a data file, error " +
@@ -10,11 +10,11 @@ TDataModule::TDataModule(const std::wstring& path)
     }
 }
 
-TDataModule::~TDataModule() {
+TExeResources::~TExeResources() {
     FreeLibrary(module_);
 }
 
-std::span<const std::byte> TDataModule::Resource(const wchar_t* type, const wchar_t* name) const {
+std::span<const std::byte> TExeResources::Resource(const wchar_t* type, const wchar_t* name) const {
     HRSRC found = FindResourceW(module_, name, type);
     HGLOBAL loaded = found != nullptr ? LoadResource(module_, found) : nullptr;
     if (loaded == nullptr) {

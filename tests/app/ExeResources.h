@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <string>
 
-// A module mapped as a data file only (nothing of it runs), for reading its resources.
-class TDataModule {
+// The resources of an exe, mapped as a data file only (nothing of it runs) for reading.
+class TExeResources {
 public:
-    explicit TDataModule(const std::wstring& path);
-    ~TDataModule();
-    TDataModule(const TDataModule&) = delete;
-    TDataModule& operator=(const TDataModule&) = delete;
+    explicit TExeResources(const std::wstring& path);
+    ~TExeResources();
+    TExeResources(const TExeResources&) = delete;
+    TExeResources& operator=(const TExeResources&) = delete;
 
     // The bytes of one resource; empty when the module has no resource of that type and name.
     std::span<const std::byte> Resource(const wchar_t* type, const wchar_t* name) const;

@@ -1,6 +1,6 @@
 // The icon "MAINICON" that the taskbar button and the main window show.
 
-#include "DataModule.h"
+#include "ExeResources.h"
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ struct TGroupIconEntry {
 #pragma pack(pop)
 
 TEST(MainIcon, IsOne32x32ImageIn16ColoursStoredAsABitmap) {
-    const TDataModule exe(win32test::ExeUnderTest());
+    const TExeResources exe(win32test::ExeUnderTest());
     const auto group = exe.Resource(RT_GROUP_ICON, L"MAINICON");
     ASSERT_EQ(group.size(), sizeof(TGroupIconHeader) + sizeof(TGroupIconEntry))
         << "the group must hold exactly one image";

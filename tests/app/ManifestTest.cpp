@@ -1,6 +1,6 @@
 // The manifest that Windows reads when it starts the program.
 
-#include "DataModule.h"
+#include "ExeResources.h"
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>

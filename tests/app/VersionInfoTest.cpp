@@ -1,6 +1,6 @@
 // The version information that Explorer's properties page and the task manager show.
 
-#include "DataModule.h"
+#include "ExeResources.h"
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>

@@ -83,7 +83,7 @@ TEST_F(THintShown, SwitchedOffOnTheGroupBoxNoHintShowsInIt) {
 
 TEST_F(THintShown, UsesTheTooltipColours) {
     ASSERT_EQ(HintAfterRestingOn(Form().Button1->Handle()), buttonHint);
-    const auto brush = ::GetClassLongPtrW(Hints().Window(), GCLP_HBRBACKGROUND);
+    const auto brush = ::GetClassLongPtrW(Hints().Handle(), GCLP_HBRBACKGROUND);
     EXPECT_EQ(brush, COLOR_INFOBK + 1);
 }
 

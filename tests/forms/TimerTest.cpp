@@ -36,7 +36,7 @@ TEST(TTimerTest, ArmingATimerTheSystemCannotProvideRaisesOutOfResources) {
         }
         forms::TTimer timer;
         refusal.reset();
-        ASSERT_EQ(timer.Window() == nullptr, c.windowRefused) << c.name;
+        ASSERT_EQ(timer.Handle() == nullptr, c.windowRefused) << c.name;
 
         std::string message;
         try {

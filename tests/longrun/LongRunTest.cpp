@@ -98,7 +98,7 @@ protected:
         fakeOs.Now.Minute = static_cast<std::uint16_t>(minute);
         fakeOs.Now.Second = static_cast<std::uint16_t>(second);
         fakeOs.Now.Milliseconds = static_cast<std::uint16_t>(millisecond);
-        ::SendMessageW(Form().Timer1->Window(), WM_TIMER, 1, 0);
+        ::SendMessageW(Form().Timer1->Handle(), WM_TIMER, 1, 0);
         failedSteps_ += fakeOs.Writes.size();
         fakeOs.Calls.clear();
         fakeOs.Writes.clear();

@@ -37,7 +37,7 @@ protected:
         SetClock(day, hour, minute, second, millisecond);
         Tick();
     }
-    void Tick() { ::SendMessageW(Form().Timer1->Window(), WM_TIMER, 1, 0); }
+    void Tick() { ::SendMessageW(Form().Timer1->Handle(), WM_TIMER, 1, 0); }
 
     std::size_t ShutdownRequests() const { return fakeOs.CallsTo("ExitWindowsEx").size(); }
     std::string Caption() { return Form().Text(); }
