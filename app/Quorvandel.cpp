@@ -1,5 +1,7 @@
-// The program's entry: the system seam, the regional settings, the application object, then the
-// start-up and the message loop; standard output is closed at the normal end.
+// The program's entry: the library search restricted to the system folder, the system seam, the
+// regional settings, the application object, then the start-up and the message loop; standard
+// output is closed at the normal end.
+#include "app/DllSearch.h"
 #include "app/ProgramEvents.h"
 #include "app/Startup.h"
 #include "forms/Application.h"
@@ -11,6 +13,7 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    app::RestrictDllSearch();
     os::TWin32Os system;
     os::TOsScope useSystem(system);
     rtl::ReadFormatSettings();
