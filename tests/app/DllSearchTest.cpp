@@ -8,25 +8,34 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <type_traits>
+
 namespace {
 
-constexpr const wchar_t* Planted = L"QvPlanted.dll";
+struct TLibraryFreer {
+    void operator()(HMODULE module) const { ::FreeLibrary(module); }
+};
+using TLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, TLibraryFreer>;
+
+TLibrary LoadPlanted() {
+    return TLibrary(::LoadLibraryW(L"QvPlanted.dll"));
+}
 
 TEST(DllSearch, ALibraryBesideTheProgramIsLoadedUntilTheStepAndNeverAfter) {
-    HMODULE beforeStep = ::LoadLibraryW(Planted);
-    ASSERT_NE(beforeStep, nullptr)
-        << "the planted library is not beside the test program, error " << ::GetLastError();
-    EXPECT_NE(::GetProcAddress(beforeStep, "QvPlanted"), nullptr);
-    ::FreeLibrary(beforeStep);
+    {
+        const TLibrary beforeStep = LoadPlanted();
+        ASSERT_NE(beforeStep, nullptr)
+            << "the planted library is not beside the test program, error " << ::GetLastError();
+        EXPECT_NE(::GetProcAddress(beforeStep.get(), "QvPlanted"), nullptr);
+    } // Freed, so that the next load searches again.
 
     app::RestrictDllSearch();
 
-    HMODULE afterStep = ::LoadLibraryW(Planted);
+    const TLibrary afterStep = LoadPlanted();
     const DWORD error = ::GetLastError();
     EXPECT_EQ(afterStep, nullptr) << "the planted library is loaded";
     EXPECT_EQ(error, static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-    if (afterStep != nullptr)
-        ::FreeLibrary(afterStep);
 }
 
 } // namespace
