@@ -74,8 +74,11 @@ qv_prefix_ensure() {
             export WINEPREFIX=$prefix
             "$QV_WINE" wineboot -i >/dev/null 2>&1 || qv_die "wineboot could not make $prefix"
             # Wine's own fonts (the caption buttons' Marlett, each locale's system fonts) are not
-            # found where Debian puts them; the Fonts folder is where every Wine looks.
-            cp -n /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+            # found where Debian puts them; the Fonts folder is where every Wine looks. A missing
+            # or empty font folder copies nothing, without a word.
+            shopt -s nullglob
+            fonts=(/usr/share/wine/fonts/*)
+            ((${#fonts[@]} == 0)) || cp -n "${fonts[@]}" "$prefix/drive_c/windows/Fonts/"
             qv_prefix_settings >"$prefix/settings.reg"
             "$QV_WINE" regedit /S "$(qv_windows_path "$prefix/settings.reg")" >/dev/null 2>&1
             "$QV_WINESERVER" -k 2>/dev/null || true

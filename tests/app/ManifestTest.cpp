@@ -82,8 +82,8 @@ TEST_F(Manifest, AsksForCommonControls6) {
     EXPECT_NE(identities[0].find(L"version=\"6.0."), std::wstring::npos) << identities[0];
 }
 
-// Per-monitor v2 where Windows knows it (10 from 1703), per-monitor on 8.1 and older 10, and
-// system DPI aware on 7 and 8, which read only dpiAware.
+// Per-monitor v2 where Windows knows it (10 from 1703) and per-monitor on 10 1607, the first to
+// read dpiAwareness; system DPI aware on 7 to 8.1 and on 10 before 1607, which read only dpiAware.
 TEST_F(Manifest, IsPerMonitorDpiAwareAndSystemDpiAwareWhereThatIsAll) {
     struct TCase {
         const wchar_t* nameSpace;
