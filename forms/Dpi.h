@@ -1,7 +1,6 @@
-// The resolution of each monitor, where Windows can tell it (8.1 and later), and the system's
-// metrics for it. The functions for it are looked up when the program runs: Windows 7 and 8 lack
-// them, and a program that imported them would not start there. Without them every monitor has
-// the system's resolution.
+// The resolution of each window and monitor, where Windows can tell it (a monitor's from 8.1 on, a
+// window's from 10 version 1607 on), read through the system seam; without it every monitor has
+// the system's resolution. And the system's metrics for a resolution.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +11,8 @@ namespace forms {
 int SystemDpi();
 // The resolution of `monitor`.
 int MonitorDpi(HMONITOR monitor);
+// The resolution of `window`: its own, else its monitor's.
+int WindowDpi(HWND window);
 // The system's status-bar font for a monitor of `dpi`.
 LOGFONTW StatusFont(int dpi);
 

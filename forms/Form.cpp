@@ -1,10 +1,19 @@
 #include "Form.h"
 
+#include "Dpi.h"
 #include "Handles.h"
 
 #include <algorithm>
 
 namespace forms {
+
+namespace {
+
+// Asked before WM_DPICHANGED for the window's size at the new resolution (Windows 10 version 1703
+// on); the headers define it only for programs that require Windows 10.
+constexpr UINT WmGetDpiScaledSize = 0x02E4;
+
+} // namespace
 
 TForm::TForm(std::wstring className) : className_(std::move(className)) {}
 
@@ -25,13 +34,19 @@ TComponent& TForm::Adopt(std::unique_ptr<TComponent> component) {
     return *components_.back();
 }
 
-int TForm::ScaleFont(int pixelsPerInch) {
-    ownFont_.Height = ::MulDiv(DesignFontHeight(), pixelsPerInch, designPixelsPerInch_);
+TFont TForm::FontAt(int pixelsPerInch) {
+    TFont font = ownFont_;
+    font.Height = ::MulDiv(DesignFontHeight(), pixelsPerInch, designPixelsPerInch_);
+    return font;
+}
+
+int TForm::TextHeightAt(int pixelsPerInch) {
     // At the design's resolution, the design itself.
     if (pixelsPerInch == designPixelsPerInch_)
         return designTextHeight_;
-    // Elsewhere the new text height is that of the scaled font, as measured on the screen.
-    const TGdiFont font = ownFont_.Create();
+    // Elsewhere that of the scaled font, as measured on the screen: where Windows substitutes
+    // the face, it need not follow the resolutions' ratio.
+    const TGdiFont font = FontAt(pixelsPerInch).Create();
     TEXTMETRICW metrics;
     const TWindowDC screen(nullptr);
     const TFontSelected selected(screen.Get(), font.Get());
@@ -40,14 +55,17 @@ int TForm::ScaleFont(int pixelsPerInch) {
 }
 
 void TForm::LayOut(int pixelsPerInch) {
-    textHeight_ = ScaleFont(pixelsPerInch);
+    ownFont_ = FontAt(pixelsPerInch);
+    textHeight_ = TextHeightAt(pixelsPerInch);
     pixelsPerInch_ = pixelsPerInch;
     ScaleChildren(textHeight_, designTextHeight_);
 }
 
+SIZE TForm::SizeAt(int pixelsPerInch) {
+    return ScaledSize(TextHeightAt(pixelsPerInch), designTextHeight_);
+}
+
 void TForm::ScaleTo(int pixelsPerInch) {
-    if (pixelsPerInch == pixelsPerInch_)
-        return;
     LayOut(pixelsPerInch);
     ScaleBounds(textHeight_, designTextHeight_);
 }
@@ -73,6 +91,15 @@ HWND TForm::ParentWindow() const {
 }
 
 void TForm::Show(int showCommand) {
+    // Windows sends no WM_DPICHANGED for a window it creates on a monitor at another scale than
+    // the system's (fixed at sign-in), so the window's own resolution is asked for once, before
+    // it is first seen.
+    if (!shown_) {
+        if (const int dpi = WindowDpi(Handle()); dpi != pixelsPerInch_) {
+            ScaleTo(dpi);
+            RefreshFonts();
+        }
+    }
     if (!shown_ && centred_) {
         // Centred on the primary screen, rounded toward zero and never above or left of it.
         const int left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - Width()) / 2);
@@ -159,6 +186,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         AlignChildren();
         break;
+    case WmGetDpiScaledSize:
+        // The rectangle Windows then suggests takes the contents' ratio, which is the text
+        // height's, not the resolutions'.
+        *reinterpret_cast<SIZE*>(lParam) = SizeAt(static_cast<int>(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

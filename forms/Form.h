@@ -48,13 +48,13 @@ public:
     }
     void SetTextHeight(int textHeight) { designTextHeight_ = textHeight_ = textHeight; }
 
-    // Moves the design to a screen of `pixelsPerInch`: the font by the ratio of the resolutions,
-    // then positions, sizes and control fonts by the ratio of the new text height to the design's.
-    // For a form whose window is not made yet.
+    // Lays the form out for a screen of `pixelsPerInch` from the design (see LayOut), its own
+    // size included, as a load there does.
     void ScaleTo(int pixelsPerInch);
     int TextHeight() const { return textHeight_; }
 
-    // Shows the window (centred the first time) with a ShowWindow command.
+    // Shows the window with a ShowWindow command; the first time, laid out for the resolution of
+    // the monitor it is on, and centred when SetCentred says so.
     void Show(int showCommand);
 
     // Focus: the control that has it, or had it when the form was last active.
@@ -73,9 +73,13 @@ private:
     HWND ParentWindow() const override;
     std::vector<TControl*> FocusOrder() const;
     void AlignChildren();
-    // Sets the form's font for `pixelsPerInch` from the design's; answers the text height to
-    // scale by.
-    int ScaleFont(int pixelsPerInch);
+    // The form's font for a screen of `pixelsPerInch`: the design's, by the ratio of the
+    // resolutions.
+    TFont FontAt(int pixelsPerInch);
+    // The text height of that font, which the layout scales by.
+    int TextHeightAt(int pixelsPerInch);
+    // The form's outer size as a load at `pixelsPerInch` makes it.
+    SIZE SizeAt(int pixelsPerInch);
     // The one way a layout is made for a screen of `pixelsPerInch`, at a load and at a change of
     // monitor alike: the form's font by the ratio of the resolutions, every control's position,
     // size and font from its design values by the ratio of the new text height to the design's.

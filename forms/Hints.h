@@ -28,6 +28,8 @@ public:
 
     bool Showing() const { return ::IsWindowVisible(Handle()) != FALSE; }
     const std::wstring& Text() const { return text_; }
+    // The font of the hint last shown.
+    HFONT Font() const { return font_.Get(); }
 
     // The application's hint display (on by default); each control has its own besides.
     bool Active = true;

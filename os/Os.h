@@ -2,7 +2,7 @@
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
 // standard output handle, the process token, the shutdown request, the window timer, the power
-// request and the taskbar button's flash. The
+// request, the taskbar button's flash and the resolutions of the screens. The
 // program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
 // locale or a failure. This header is portable: it carries no <windows.h>.
 #pragma once
@@ -124,6 +124,13 @@ public:
     virtual bool SetThreadExecutionState(std::uint32_t flags) = 0;
     // Flashes the window's taskbar button at the system's rate until told to stop.
     virtual void FlashWindowEx(THandle window, std::uint32_t flags) = 0;
+
+    // Resolutions, in pixels per inch. The system's is fixed when the user signs in. A window's
+    // (Windows 10 version 1607 on) and a monitor's (8.1 on) follow their monitor's scale now;
+    // nothing where Windows cannot tell them.
+    virtual unsigned GetSystemDpi() = 0;
+    virtual std::optional<unsigned> GetDpiForWindow(THandle window) = 0;
+    virtual std::optional<unsigned> GetDpiForMonitor(THandle monitor) = 0;
 };
 
 // The implementation in force. Using it before one is installed is a programming error.

@@ -138,4 +138,33 @@ void TWin32Os::FlashWindowEx(THandle window, std::uint32_t flags) {
     ::FlashWindowEx(&flash);
 }
 
+unsigned TWin32Os::GetSystemDpi() {
+    struct TScreenDC {
+        HDC Get = ::GetDC(nullptr);
+        ~TScreenDC() { ::ReleaseDC(nullptr, Get); }
+    } const screen;
+    return static_cast<unsigned>(::GetDeviceCaps(screen.Get, LOGPIXELSY));
+}
+
+std::optional<unsigned> TWin32Os::GetDpiForWindow(THandle window) {
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    const auto getDpiForWindow =
+        FindSystemFunction<TGetDpiForWindow>(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(static_cast<HWND>(window)) : 0;
+    return dpi != 0 ? std::optional<unsigned>(dpi) : std::nullopt;
+}
+
+std::optional<unsigned> TWin32Os::GetDpiForMonitor(THandle monitor) {
+    constexpr int MonitorEffectiveDpi = 0; // MDT_EFFECTIVE_DPI
+    using TGetDpiForMonitor = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    const auto getDpiForMonitor =
+        FindSystemFunction<TGetDpiForMonitor>(shcore_.Get(), "GetDpiForMonitor");
+    UINT x = 0, y = 0;
+    if (getDpiForMonitor == nullptr ||
+        FAILED(getDpiForMonitor(static_cast<HMONITOR>(monitor), MonitorEffectiveDpi, &x, &y)) ||
+        y == 0)
+        return std::nullopt;
+    return y;
+}
+
 } // namespace os

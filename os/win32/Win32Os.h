@@ -2,6 +2,7 @@
 #pragma once
 
 #include "os/Os.h"
+#include "os/win32/SystemFunction.h"
 
 namespace os {
 
@@ -27,6 +28,13 @@ public:
     bool KillTimer(THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(THandle window, std::uint32_t flags) override;
+    unsigned GetSystemDpi() override;
+    std::optional<unsigned> GetDpiForWindow(THandle window) override;
+    std::optional<unsigned> GetDpiForMonitor(THandle monitor) override;
+
+private:
+    // Asked for by the first question about a monitor, not at start-up.
+    TSystemLibrary shcore_{L"shcore.dll"};
 };
 
 } // namespace os

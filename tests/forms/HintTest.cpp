@@ -1,5 +1,4 @@
 // Hints: which text shows where, after the rest delay, and what hides it.
-#include "forms/Dpi.h"
 #include "support/FormFixture.h"
 
 #include <cstdlib>
@@ -87,15 +86,22 @@ TEST_F(THintShown, UsesTheTooltipColours) {
     EXPECT_EQ(brush, COLOR_INFOBK + 1);
 }
 
-// The hint's font is the status font for its monitor's resolution: made for a monitor at another
-// scale, it grows with the scale as the system's own would.
-TEST(HintFont, FollowsTheResolutionItIsMadeFor) {
-    const int atDesign = std::abs(forms::StatusFont(96).lfHeight);
-    ASSERT_GT(atDesign, 0);
-    for (const int dpi : {120, 144, 192}) {
-        const int expected = ::MulDiv(atDesign, dpi, 96);
-        EXPECT_NEAR(std::abs(forms::StatusFont(dpi).lfHeight), expected, 1) << dpi;
-    }
+// The hint is drawn for the resolution of the monitor it shows on, which only Windows can have
+// differ from the system's: the fake answers it. At half as many pixels per inch again, the font
+// is half as tall again, as the system's own status font is.
+TEST_F(THintShown, IsDrawnForTheResolutionOfItsMonitor) {
+    const auto fontHeightOver = [this](HWND window, unsigned monitorDpi) {
+        fakeOs.MonitorDpi = monitorDpi;
+        Hints().Cancel();
+        EXPECT_FALSE(HintAfterRestingOn(window).empty()) << monitorDpi;
+        LOGFONTW log{};
+        ::GetObjectW(Hints().Font(), sizeof log, &log);
+        return std::abs(log.lfHeight);
+    };
+    const int at96 = fontHeightOver(Form().Button1->Handle(), 96);
+    const int at144 = fontHeightOver(Form().ComboBox1->Handle(), 144);
+    ASSERT_GT(at96, 0);
+    EXPECT_NEAR(at144, at96 * 3 / 2, 1);
 }
 
 } // namespace

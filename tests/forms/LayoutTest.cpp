@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cwchar>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -271,6 +272,88 @@ TEST_F(TLayoutTest, ADpiChangeLaysTheWindowOutAsALoadAtThatDpiAndBackExactly) {
         EXPECT_EQ(
             reinterpret_cast<HFONT>(::SendMessageW(Form().ComboBox1->Handle(), WM_GETFONT, 0, 0)),
             Form().ComboBox1->FontHandle());
+    }
+}
+
+// Every font the form and its controls draw with, to see whether they were made again.
+std::vector<HFONT> FontsOf(const forms::TControl& control) {
+    std::vector<HFONT> fonts{control.FontHandle()};
+    for (const forms::TControl* child : control.Children()) {
+        const auto below = FontsOf(*child);
+        fonts.insert(fonts.end(), below.begin(), below.end());
+    }
+    return fonts;
+}
+
+SIZE OuterSize(HWND window) {
+    RECT area;
+    ::GetWindowRect(window, &area);
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+// Windows fixes the system's resolution when the user signs in and sends no WM_DPICHANGED for a
+// window it creates on a monitor at another scale; Wine has one resolution for everything. The
+// fake answers 144 for every window under a system resolution of 96.
+class TWindowDpiTest : public TLayoutTest {
+protected:
+    void BeforeCreate() override { fakeOs.WindowDpi = 144; }
+};
+
+TEST_F(TWindowDpiTest, TheFormIsLaidOutForItsWindowsResolutionAndAnswersWindowsInTheSameRatio) {
+    Unit1::TForm1 loadedAt144;
+    forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    const TLayout at144 = LayoutOf(loadedAt144);
+    const SIZE sizeAt144{loadedAt144.Width(), loadedAt144.Height()};
+    Unit1::TForm1 loadedAt96;
+    forms::LoadForm(loadedAt96, forms::StoredDefinition(loadedAt96), 96);
+    ASSERT_NE(LayoutOf(loadedAt96), at144);
+
+    struct TCase {
+        const char* what;
+        // Does what the row says; answers the outer size it leads to.
+        std::function<SIZE()> act;
+        const forms::TForm& form;
+        const TLayout& layout;
+    };
+    const std::vector<HFONT> fontsAsOpened = FontsOf(Form());
+    const RECT suggested{100, 50, 100 + sizeAt144.cx, 50 + sizeAt144.cy};
+    const TCase cases[] = {
+        {"opened: laid out as a load at 144 and centred with that size",
+         [this] {
+             RECT area;
+             ::GetWindowRect(Form().Handle(), &area);
+             EXPECT_EQ(area.left, (::GetSystemMetrics(SM_CXSCREEN) - (area.right - area.left)) / 2);
+             EXPECT_EQ(area.top, (::GetSystemMetrics(SM_CYSCREEN) - (area.bottom - area.top)) / 2);
+             return OuterSize(Form().Handle());
+         },
+         Form(), at144},
+        {"a form at 96 asked for its size at 144",
+         [&loadedAt96] {
+             SIZE size{0, 0};
+             EXPECT_TRUE(::SendMessageW(loadedAt96.Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, 144,
+                                        reinterpret_cast<LPARAM>(&size)));
+             return size;
+         },
+         loadedAt96, LayoutOf(loadedAt96)},
+        {"a change to the resolution it has: the suggested rectangle, the same fonts",
+         [this, &suggested, &fontsAsOpened] {
+             ::SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                            reinterpret_cast<LPARAM>(&suggested));
+             Pump();
+             EXPECT_EQ(FontsOf(Form()), fontsAsOpened);
+             RECT now;
+             ::GetWindowRect(Form().Handle(), &now);
+             EXPECT_TRUE(::EqualRect(&now, &suggested));
+             return OuterSize(Form().Handle());
+         },
+         Form(), at144},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SIZE size = c.act();
+        EXPECT_EQ(size.cx, sizeAt144.cx);
+        EXPECT_EQ(size.cy, sizeAt144.cy);
+        EXPECT_EQ(LayoutOf(c.form), c.layout);
     }
 }
 

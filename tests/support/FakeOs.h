@@ -48,6 +48,12 @@ public:
     // Power requests.
     bool ExecutionStateSucceeds = true;
 
+    // Resolutions: the system's, and every window's and monitor's, answered only when set (as
+    // Windows does where it can tell them).
+    unsigned SystemDpi = 96;
+    std::optional<unsigned> WindowDpi;
+    std::optional<unsigned> MonitorDpi;
+
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
 
@@ -74,6 +80,9 @@ public:
     bool KillTimer(os::THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(os::THandle window, std::uint32_t flags) override;
+    unsigned GetSystemDpi() override { return SystemDpi; }
+    std::optional<unsigned> GetDpiForWindow(os::THandle) override { return WindowDpi; }
+    std::optional<unsigned> GetDpiForMonitor(os::THandle) override { return MonitorDpi; }
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;
