@@ -82,6 +82,11 @@ LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return reinterpret_cast<LRESULT>(brush);
         }
     }
+    // The system tells the form alone of new colours; common controls keep colours of their own
+    // and learn of them only from their parent.
+    if (message == WM_SYSCOLORCHANGE)
+        for (TControl* child : children_)
+            ::SendMessageW(child->Handle(), message, wParam, lParam);
     return Default(message, wParam, lParam);
 }
 
