@@ -66,8 +66,8 @@ LRESULT CALLBACK TUiState::Proc(HWND window, UINT message, WPARAM wParam, LPARAM
         state.Change(window, wParam);
         return 0;
     case WM_UPDATEUISTATE:
-        // The control itself may still redraw its marks.
         state.Update(window, wParam);
+        // On to the control itself too, which may redraw its marks.
         break;
     default:
         break;
