@@ -123,6 +123,10 @@ bool TApplication::PreTranslate(MSG& message) {
         (::GetKeyState(VK_CONTROL) & 0x8000) == 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0) {
         TControl* control = TControl::FromHandle(message.hwnd);
         if (TForm* form = control != nullptr ? control->OwnerForm() : nullptr) {
+            // The keyboard is in use: the focus marks that Windows hides until then show from now
+            // on, as the dialog manager shows them on Tab.
+            ::SendMessageW(form->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                           0);
             form->SelectNext((::GetKeyState(VK_SHIFT) & 0x8000) == 0);
             return true;
         }

@@ -70,12 +70,23 @@ TControl* TControl::FromHandle(HWND window) {
 }
 
 LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && lParam != 0) {
-        if (TControl* child = FromHandle(reinterpret_cast<HWND>(lParam)); child && child != this) {
-            child->Notify(HIWORD(wParam));
-            return 0;
+    // A child's notifications and its questions about colours go to the child's own object.
+    if ((message == WM_COMMAND || message == WM_CTLCOLORSTATIC) && lParam != 0) {
+        TControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
+        if (child != nullptr && child != this) {
+            if (message == WM_COMMAND) {
+                child->Notify(HIWORD(wParam));
+                return 0;
+            }
+            if (const HBRUSH brush = child->Colors(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
         }
     }
+    // The system tells the form alone of new colours; common controls keep colours of their own
+    // and learn of them only from their parent.
+    if (message == WM_SYSCOLORCHANGE)
+        for (TControl* child : children_)
+            ::SendMessageW(child->Handle(), message, wParam, lParam);
     return Default(message, wParam, lParam);
 }
 

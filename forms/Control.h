@@ -116,6 +116,9 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A notification (WM_COMMAND code) sent about this control's window.
     virtual void Notify(WORD) {}
+    // The colours of a static window, asked of its parent (WM_CTLCOLORSTATIC): sets the text's
+    // into `dc` and answers the background's brush; none leaves them to the parent's class.
+    virtual HBRUSH Colors(HDC) { return nullptr; }
     // Fills the area with the button face.
     void PaintBackground(HDC dc, const RECT& area) const;
     // The design's font height, kept at the first scaling.

@@ -6,7 +6,8 @@
 namespace forms {
 
 TControl::TCreateParams TLabel::CreateParams() const {
-    return {OwnWindowClass(L"TLabel"), WS_CHILD, 0};
+    // One line, with "&" shown as it is.
+    return {L"Static", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
 }
 
 void TLabel::FitToText() {
@@ -21,18 +22,14 @@ void TLabel::FitToText() {
     SetBounds(Left(), Top(), extent.right, extent.bottom);
 }
 
-void TLabel::Paint(HDC dc, const RECT& client) {
-    PaintBackground(dc, client);
-    ::SetBkMode(dc, TRANSPARENT);
+HBRUSH TLabel::Colors(HDC dc) {
     ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
-    const std::wstring caption = Wide(Text());
-    RECT area = client;
-    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-                DT_NOPREFIX | DT_SINGLELINE);
+    ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+    return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 LRESULT TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = TPaintedControl::HandleMessage(message, wParam, lParam);
+    const LRESULT result = TControl::HandleMessage(message, wParam, lParam);
     // A new text or font: the label fits it.
     if (message == WM_SETTEXT || message == WM_SETFONT) {
         FitToText();

@@ -1,5 +1,7 @@
-// Keyboard focus: where it starts, how Tab moves it, and that Enter and Esc press nothing.
+// Keyboard focus: where it starts, how Tab moves it and shows it, and that Enter and Esc press
+// nothing.
 #include "support/FormFixture.h"
+#include "support/win32/UiState.h"
 
 namespace {
 
@@ -24,6 +26,26 @@ TEST_F(TFocusTest, TabWalksTheEnabledControlsInTabOrder) {
     for (forms::TControl* expected : backward) {
         PressKey(VK_TAB, true);
         EXPECT_EQ(Focused(), expected) << expected->Name;
+    }
+}
+
+// Windows hides the focus marks until the keyboard is used, and Tab, as the dialog manager handles
+// it, shows them: after Tab or Shift+Tab the focused control answers WM_QUERYUISTATE without
+// UISF_HIDEFOCUS.
+TEST_F(TFocusTest, TabAndShiftTabShowTheFocusMarksThatWindowsHid) {
+    const win32test::TUiState windows(Form().Handle());
+    struct TCase {
+        const char* keys;
+        bool shift;
+    };
+    for (const TCase& c : {TCase{"Tab", false}, TCase{"Shift+Tab", true}}) {
+        ::SendMessageW(Form().Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+        const HWND before = ::GetFocus();
+        ASSERT_NE(::SendMessageW(before, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0) << c.keys;
+        PressKey(VK_TAB, c.shift);
+        const HWND focus = ::GetFocus();
+        ASSERT_NE(focus, before) << c.keys;
+        EXPECT_EQ(::SendMessageW(focus, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0) << c.keys;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "os/win32/Win32Os.h"
 #include "rtl/InOutError.h"
 #include "rtl/StdOutput.h"
+#include "support/win32/Wine.h"
 #include "ui/ShutdownSequence.h"
 
 #include <windows.h>
@@ -21,11 +22,6 @@ constexpr int StillRunning = 12;
 
 // The wait for the end that the shutdown brings, far beyond what Wine takes.
 constexpr DWORD EndBoundMs = 60000;
-
-bool UnderWine() {
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 class THandleOwner {
 public:
@@ -65,7 +61,7 @@ std::string ShutdownPrivilegeState() {
 
 int main() {
     // A shutdown request on Windows itself would switch the machine off.
-    if (!UnderWine())
+    if (!win32test::UnderWine())
         return NotUnderWine;
 
     os::TWin32Os system;
