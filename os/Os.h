@@ -2,7 +2,7 @@
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
 // standard output handle, the process token, the shutdown request, the window timer, the power
-// request and the taskbar button's flash. The
+// request, the taskbar button's flash and the warning sound. The
 // program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
 // locale or a failure. This header is portable: it carries no <windows.h>.
 #pragma once
@@ -55,6 +55,10 @@ inline constexpr std::uint32_t EsSystemRequired = 0x00000001u;
 inline constexpr std::uint32_t FlashStop = 0;
 inline constexpr std::uint32_t FlashTray = 0x2u;
 inline constexpr std::uint32_t FlashTimer = 0x4u;
+
+// The sound of the system's warning (the system's MB_ICONWARNING), as the user's sound scheme
+// sets it.
+inline constexpr std::uint32_t BeepWarning = 0x30u;
 
 // Regional settings the program reads (values of the system's LCTYPE constants).
 enum class TLocaleItem : std::uint32_t {
@@ -109,6 +113,8 @@ public:
     virtual bool SetThreadExecutionState(std::uint32_t flags) = 0;
     // Flashes the window's taskbar button at the system's rate until told to stop.
     virtual void FlashWindowEx(THandle window, std::uint32_t flags) = 0;
+    // Plays the sound the user's scheme gives to `type` (nothing, when it gives none).
+    virtual void MessageBeep(std::uint32_t type) = 0;
 };
 
 // The implementation in force. Using it before one is installed is a programming error.

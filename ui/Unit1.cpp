@@ -29,6 +29,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(L"TForm1") {
     OnActivate = {this, &TForm1::FormActivate};
+    OnDeactivate = {this, &TForm1::FormDeactivate};
 }
 
 TForm1::~TForm1() {
@@ -64,7 +65,7 @@ void TForm1::Button1Click(TObject*) {
     Timer1->SetIntervalWithFirstTick(TickInterval, NextTickDelay(now));
     TargetTime = *hour + ":" + *minute;
     StayAwake.Request();
-    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, now);
+    LastMinuteWarning.Arm(TaskbarWindow(), TargetTime, now);
 }
 
 void TForm1::Button2Click(TObject*) {
@@ -78,8 +79,13 @@ void TForm1::Button2Click(TObject*) {
     LastMinuteWarning.Cancel(TaskbarWindow());
 }
 
+// The main window is the one the user looks at: while it is active, the warning needs no flash.
 void TForm1::FormActivate(TObject*) {
-    LastMinuteWarning.Stop(TaskbarWindow());
+    LastMinuteWarning.Activated(TaskbarWindow());
+}
+
+void TForm1::FormDeactivate(TObject*) {
+    LastMinuteWarning.Deactivated(TaskbarWindow());
 }
 
 void TForm1::Timer1Timer(TObject*) {
@@ -90,7 +96,7 @@ void TForm1::Timer1Timer(TObject*) {
     // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
     // "-Quorvandel-" here and the idle "-Quorvendel-" of the form definition are both as meant.
     SetText(L"-Quorvandel-" + rtl::FormatLongTime(NowTime));
-    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, NowTime);
+    LastMinuteWarning.Tick(TaskbarWindow(), TargetTime, NowTime);
     if (TimeMatches(TargetTime, NowTime)) {
         SetText("ShutDownします。");
         Button3Click(nullptr);

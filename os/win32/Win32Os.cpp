@@ -18,6 +18,7 @@ static_assert(offsetof(TLuidAndAttributes, Attributes) ==
 static_assert(sizeof(TSystemTime) == sizeof(SYSTEMTIME));
 static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQUIRED);
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
+static_assert(BeepWarning == MB_ICONWARNING);
 
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
@@ -131,6 +132,10 @@ void TWin32Os::FlashWindowEx(THandle window, std::uint32_t flags) {
     // No count and no rate of its own: with the timer flag it flashes until stopped.
     FLASHWINFO flash{sizeof flash, static_cast<HWND>(window), flags, 0, 0};
     ::FlashWindowEx(&flash);
+}
+
+void TWin32Os::MessageBeep(std::uint32_t type) {
+    ::MessageBeep(type);
 }
 
 } // namespace os

@@ -27,6 +27,7 @@ public:
     bool KillTimer(THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(THandle window, std::uint32_t flags) override;
+    void MessageBeep(std::uint32_t type) override;
 };
 
 } // namespace os

@@ -177,6 +177,10 @@ void TFakeOs::FlashWindowEx(os::THandle window, std::uint32_t flags) {
                     ")");
 }
 
+void TFakeOs::MessageBeep(std::uint32_t type) {
+    Calls.push_back("MessageBeep(" + FlagNames(type, {{os::BeepWarning, "MB_ICONWARNING"}}) + ")");
+}
+
 std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {
     std::vector<std::string> found;
     for (const auto& call : Calls)

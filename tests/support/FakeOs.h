@@ -74,6 +74,7 @@ public:
     bool KillTimer(os::THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(os::THandle window, std::uint32_t flags) override;
+    void MessageBeep(std::uint32_t type) override;
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;

@@ -54,16 +54,35 @@ protected:
         Pump();
         ASSERT_EQ(::GetActiveWindow(), Form().Handle());
     }
+    // The user switches to another window.
+    void SwitchAway() {
+        if (other_.Get() == nullptr)
+            other_.Reset(::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                                           50, nullptr, nullptr, nullptr, nullptr));
+        ::SetActiveWindow(other_.Get());
+        Pump();
+        ASSERT_EQ(::GetActiveWindow(), other_.Get());
+    }
 
-    // The flash calls made so far, and those that start and stop it on the application's window,
-    // as the fake writes them.
-    std::vector<std::string> Flashes() const { return fakeOs.CallsTo("FlashWindowEx"); }
+    // The warning's calls so far, the sound and the flash of the application's window, as the fake
+    // writes them.
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> calls;
+        for (const auto& call : fakeOs.Calls)
+            if (call.rfind("FlashWindowEx", 0) == 0 || call.rfind("MessageBeep", 0) == 0)
+                calls.push_back(call);
+        return calls;
+    }
     static std::string FlashCall(const char* flags) {
         return "FlashWindowEx(" + fake::HandleText(forms::Application().Handle()) + ", " + flags +
                ")";
     }
     static std::string FlashStart() { return FlashCall("FLASHW_TRAY | FLASHW_TIMER"); }
     static std::string FlashStop() { return FlashCall("FLASHW_STOP"); }
+    static std::string Beep() { return "MessageBeep(MB_ICONWARNING)"; }
+
+private:
+    forms::TWindowHandle other_;
 };
 
 TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
@@ -159,40 +178,46 @@ TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
 
 using TCalls = std::vector<std::string>;
 
-TEST_F(TClockTickTest, TheTaskbarButtonFlashesFromTheLastMinuteUntilTheArmedMinute) {
+TEST_F(TClockTickTest, TheLastMinuteSoundsOnceAndFlashesTheButtonOfAUserAwayUntilTheArmedMinute) {
     Arm("07", "45");
+    SwitchAway();
     TickAt(15, 7, 43, 59, 999);
-    EXPECT_EQ(Flashes(), TCalls{}) << "before the last minute";
+    EXPECT_EQ(Warnings(), TCalls{}) << "before the last minute";
     TickAt(15, 7, 44, 0, 3);
-    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the first tick of the last minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the first tick of the last minute";
     TickAt(15, 7, 44, 1);
     TickAt(15, 7, 44, 59, 999);
-    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the later ticks of the last minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the later ticks of the last minute";
     TickAt(15, 7, 45, 0);
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the armed minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the armed minute";
     TickAt(15, 7, 45, 1);
     ComeToTheWindow();
     Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "nothing flashes to be stopped";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()}))
+        << "nothing flashes to be stopped";
 }
 
-TEST_F(TClockTickTest, TheUserOrACancelStopsTheFlashAndArmingInTheLastMinuteStartsItAtOnce) {
+TEST_F(TClockTickTest, TheFlashFollowsTheUserAwayAndBackAndACancelStopsIt) {
     Arm("07", "45");
     TickAt(15, 7, 44, 0);
+    EXPECT_EQ(Warnings(), TCalls{Beep()}) << "the user is at the window";
+    SwitchAway();
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the user switched away";
     ComeToTheWindow();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the user came to the window";
-    TickAt(15, 7, 44, 1);
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the warning stays given";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the user came back";
+    SwitchAway();
     Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "cancelled with nothing flashing";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
+        << "cancelled while flashing";
 
+    fakeOs.Calls.clear();
+    ComeToTheWindow();
     SetClock(15, 7, 44, 30);
     Arm("07", "45");
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart()}))
-        << "armed in the last minute";
-    Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
-        << "cancelled while flashing";
+    TickAt(15, 7, 44, 31);
+    EXPECT_EQ(Warnings(), TCalls{}) << "armed in the last minute, at the window";
+    SwitchAway();
+    EXPECT_EQ(Warnings(), TCalls{FlashStart()}) << "then switched away";
 }
 
 // Counts the WM_SETTEXT messages sent to one window of this thread while it lives.
