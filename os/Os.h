@@ -104,8 +104,14 @@ public:
     virtual std::uint32_t GetLastError() = 0;
     virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
 
-    // The window timer: ticks arrive as timer messages to `window`.
+    // The window timer: ticks arrive as timer messages to `window`. The system may delay a tick
+    // to coalesce it with other timers' (the more so while the window is minimised), unless it is
+    // set as uncoalesced, which Windows can do from Windows 8 on: HasUncoalescedTimers says
+    // whether it can here, and SetUncoalescedTimer may be called only when it says so.
     virtual bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) = 0;
+    virtual bool HasUncoalescedTimers() = 0;
+    virtual bool SetUncoalescedTimer(THandle window, std::uintptr_t id,
+                                     std::uint32_t milliseconds) = 0;
     virtual bool KillTimer(THandle window, std::uintptr_t id) = 0;
 
     // Keeps the system running (or lets it sleep again) for as long as the calling thread lives;

@@ -39,6 +39,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
+    // The ticks keep to the wall clock's seconds, minimised too.
+    Timer1->SetCoalescable(false);
     Sample();
     // The pickers come from the clock itself, whatever the region puts between the fields.
     ComboBox1->SetText(ClockHour(NowTime));

@@ -20,6 +20,19 @@ static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQ
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
 static_assert(BeepWarning == MB_ICONWARNING);
 
+namespace {
+
+// SetCoalescableTimer, which Windows has from Windows 8 on, or null: looked up when first asked
+// for, so that the exe still starts on Windows 7.
+decltype(&::SetCoalescableTimer) SetCoalescableTimerFunction() {
+    static const auto function =
+        reinterpret_cast<decltype(&::SetCoalescableTimer)>(reinterpret_cast<void (*)()>(
+            ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetCoalescableTimer")));
+    return function;
+}
+
+} // namespace
+
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
     ::GetLocalTime(&st);
@@ -118,6 +131,15 @@ bool TWin32Os::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 
 bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
     return ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr) != 0;
+}
+
+bool TWin32Os::HasUncoalescedTimers() {
+    return SetCoalescableTimerFunction() != nullptr;
+}
+
+bool TWin32Os::SetUncoalescedTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    return SetCoalescableTimerFunction()(static_cast<HWND>(window), id, milliseconds, nullptr,
+                                         TIMERV_NO_COALESCING) != 0;
 }
 
 bool TWin32Os::KillTimer(THandle window, std::uintptr_t id) {

@@ -41,6 +41,7 @@ public:
     // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. Any
     // other (the hints') goes on to OtherTimers when there is one, so that it really runs.
     bool TimerSucceeds = true;
+    bool UncoalescedTimers = false; // SetCoalescableTimer exists, as from Windows 8 on
     std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval, the program's
     os::THandle TimerWindow = nullptr;
     os::TOs* OtherTimers = nullptr;
@@ -71,6 +72,9 @@ public:
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool HasUncoalescedTimers() override;
+    bool SetUncoalescedTimer(os::THandle window, std::uintptr_t id,
+                             std::uint32_t milliseconds) override;
     bool KillTimer(os::THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(os::THandle window, std::uint32_t flags) override;
@@ -81,6 +85,9 @@ public:
 
 private:
     bool IsProgramTimer(os::THandle window) const;
+    // Sets the program's timer, recorded as the system's `function` called with `arguments`.
+    bool SetProgramTimer(const char* function, std::uintptr_t id, std::uint32_t milliseconds,
+                         const char* arguments);
 };
 
 // The process pseudo-handle the fake hands out.

@@ -64,15 +64,17 @@ protected:
         ASSERT_EQ(::GetActiveWindow(), other_.Get());
     }
 
-    // The warning's calls so far, the sound and the flash of the application's window, as the fake
-    // writes them.
-    std::vector<std::string> Warnings() const {
+    // The calls so far to any of the system's `functions`, in order, as the fake writes them.
+    std::vector<std::string> CallsTo(std::initializer_list<const char*> functions) const {
         std::vector<std::string> calls;
         for (const auto& call : fakeOs.Calls)
-            if (call.rfind("FlashWindowEx", 0) == 0 || call.rfind("MessageBeep", 0) == 0)
-                calls.push_back(call);
+            for (const char* function : functions)
+                if (call.rfind(std::string(function) + "(", 0) == 0)
+                    calls.push_back(call);
         return calls;
     }
+    // The warning's calls: the sound, and the flash of the application's window.
+    std::vector<std::string> Warnings() const { return CallsTo({"FlashWindowEx", "MessageBeep"}); }
     static std::string FlashCall(const char* flags) {
         return "FlashWindowEx(" + fake::HandleText(forms::Application().Handle()) + ", " + flags +
                ")";
@@ -133,6 +135,38 @@ TEST_F(TClockTickTest, EachTickMovesTheNextOneToJustAfterTheNextSecond) {
     EXPECT_EQ(fakeOs.CallsTo("SetTimer"), expected);
     EXPECT_TRUE(fakeOs.CallsTo("KillTimer").empty());
     EXPECT_EQ(Form().Timer1->Interval(), 1000u);
+}
+
+// Windows may delay a timer's tick to coalesce it with other timers', the more so while the window
+// is minimised. Where it can be told not to (from Windows 8 on), every setting of the clock's timer
+// tells it; elsewhere the timer is set as any other.
+TEST_F(TClockTickTest, EverySettingOfTheClocksTimerAsksNotToBeCoalescedWhereWindowsCan) {
+    struct TCase {
+        const char* name;
+        bool present;
+        std::string (*setting)(unsigned milliseconds);
+    };
+    const TCase cases[] = {
+        {"Windows 8 and later", true,
+         [](unsigned ms) {
+             return "SetCoalescableTimer(1, " + std::to_string(ms) + ", TIMERV_NO_COALESCING)";
+         }},
+        {"Windows 7", false, [](unsigned ms) { return "SetTimer(1, " + std::to_string(ms) + ")"; }},
+    };
+    for (const auto& c : cases) {
+        fakeOs.UncoalescedTimers = c.present;
+        fakeOs.Calls.clear();
+        SetClock(15, 7, 40, 0, 400);
+        Arm("07", "45");
+        TickAt(15, 7, 40, 1, 3);
+        TickAt(15, 7, 40, 2, 0);
+        Cancel();
+        const unsigned margin = Unit1::TickMargin;
+        EXPECT_EQ(CallsTo({"SetTimer", "SetCoalescableTimer", "KillTimer"}),
+                  (std::vector<std::string>{c.setting(600 + margin), c.setting(997 + margin),
+                                            c.setting(1000 + margin), "KillTimer(1)"}))
+            << c.name;
+    }
 }
 
 TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
