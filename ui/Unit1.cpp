@@ -13,8 +13,8 @@ namespace {
 constexpr unsigned TickInterval = 1000;
 constexpr const char* ClockPattern = "HH:mm:ss";
 
-void Sample() {
-    NowTime = rtl::Now();
+// The "HH:mm:ss" text of the clock reading NowTime.
+void KeepNowText() {
     NowText = rtl::FormatDateTime(ClockPattern, NowTime);
 }
 
@@ -41,7 +41,8 @@ TForm1::~TForm1() {
 void TForm1::FormCreate(TObject*) {
     // The ticks keep to the wall clock's seconds, minimised too.
     Timer1->SetCoalescable(false);
-    Sample();
+    NowTime = rtl::Now();
+    KeepNowText();
     // The pickers come from the clock itself, whatever the region puts between the fields.
     ComboBox1->SetText(ClockHour(NowTime));
     ComboBox2->SetText(ClockMinute(NowTime));
@@ -92,9 +93,11 @@ void TForm1::FormDeactivate(TObject*) {
 
 void TForm1::Timer1Timer(TObject*) {
     // One clock reading serves the whole tick, so the caption shows the second that is compared.
-    Sample();
-    // First, so that nothing failing below keeps the next tick from its second.
+    NowTime = rtl::Now();
+    // The next tick is moved before anything that can fail (the texts take memory): a tick that
+    // fails still leaves the next one at its second, not the short wait of an early tick repeating.
     Timer1->SetNextTick(NextTickDelay(NowTime));
+    KeepNowText();
     // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
     // "-Quorvandel-" here and the idle "-Quorvendel-" of the form definition are both as meant.
     SetText(L"-Quorvandel-" + rtl::FormatLongTime(NowTime));

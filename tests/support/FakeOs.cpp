@@ -40,6 +40,8 @@ std::string HandleText(os::THandle handle) {
 }
 
 os::TSystemTime TFakeOs::GetLocalTime() {
+    if (OnClockRead)
+        OnClockRead();
     if (Readings.empty())
         return Now;
     const os::TSystemTime reading = Readings.front();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ namespace fake {
 class TFakeOs : public os::TOs {
 public:
     // Clock: it reads the first of Readings while there are any, taking each once, then Now.
+    // OnClockRead, when set, runs at every reading.
     os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
     std::deque<os::TSystemTime> Readings;
+    std::function<void()> OnClockRead;
 
     // Regional settings; an item missing from the map cannot be read.
     std::map<os::TLocaleItem, std::wstring> Locale;
@@ -38,8 +41,10 @@ public:
     bool ExitSucceeds = true;
 
     // Window timers. The one on TimerWindow (every one while that is unset) is the program's:
-    // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. Any
-    // other (the hints') goes on to OtherTimers when there is one, so that it really runs.
+    // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. A
+    // setting takes effect before its call is recorded, so that a test that fails the next
+    // allocation still finds it set. Any other (the hints') goes on to OtherTimers when there is
+    // one, so that it really runs.
     bool TimerSucceeds = true;
     bool UncoalescedTimers = false; // SetCoalescableTimer exists, as from Windows 8 on
     std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval, the program's

@@ -1,5 +1,6 @@
 // The clock tick: the caption, the match against the armed time, the shutdown it starts, the
 // tick's schedule on the wall clock's seconds, and the warning in the last minute.
+#include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
 #include "ui/ScheduleRules.h"
@@ -167,6 +168,23 @@ TEST_F(TClockTickTest, EverySettingOfTheClocksTimerAsksNotToBeCoalescedWhereWind
                                             c.setting(1000 + margin), "KillTimer(1)"}))
             << c.name;
     }
+}
+
+// An early tick leaves a short wait running, which the system repeats until the next tick is
+// moved: a tick that fails as soon as it has read the clock (no memory for its texts) has moved it
+// all the same, so the ticks and their reports do not come a hundred times a second.
+TEST_F(TClockTickTest, ATickThatFailsOnceItHasReadTheClockHasMovedTheNextTick) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 29, 999);
+    ASSERT_EQ(fakeOs.RunningTimers.at(1), 1 + Unit1::TickMargin);
+    fakeOs.OnClockRead = FailNextAllocation;
+    {
+        TReportWatcher watcher([](const TBox&) {});
+        TickAt(15, 7, 44, 30, 2);
+        fakeOs.OnClockRead = nullptr;
+        EXPECT_TRUE(watcher.Seen());
+    }
+    EXPECT_EQ(fakeOs.RunningTimers.at(1), 998 + Unit1::TickMargin);
 }
 
 TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
