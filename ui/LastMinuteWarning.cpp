@@ -19,13 +19,8 @@ void TLastMinuteWarning::Tick(os::THandle window, const std::string& targetTime,
     Show(window);
 }
 
-void TLastMinuteWarning::Activated(os::THandle window) {
-    looking_ = true;
-    Show(window);
-}
-
-void TLastMinuteWarning::Deactivated(os::THandle window) {
-    looking_ = false;
+void TLastMinuteWarning::SetWindowActive(os::THandle window, bool active) {
+    looking_ = active;
     Show(window);
 }
 

@@ -22,10 +22,9 @@ public:
     // minute sounds the warning and starts the flash on `window` (the one with the taskbar button)
     // unless the main window is active; the first one after that minute stops the flash.
     void Tick(os::THandle window, const std::string& targetTime, rtl::TDateTime now);
-    // The main window has become the active window, or has stopped being it: the user has come to
-    // it, or switched away. In the last minute the flash stops, or starts.
-    void Activated(os::THandle window);
-    void Deactivated(os::THandle window);
+    // The main window has become the active window (`active`), or has stopped being it: the user
+    // has come to it, or switched away. In the last minute the flash stops, or starts.
+    void SetWindowActive(os::THandle window, bool active);
     // The armed time is cancelled: the flash stops, and a new arming warns afresh.
     void Cancel(os::THandle window);
 

@@ -84,11 +84,11 @@ void TForm1::Button2Click(TObject*) {
 
 // The main window is the one the user looks at: while it is active, the warning needs no flash.
 void TForm1::FormActivate(TObject*) {
-    LastMinuteWarning.Activated(TaskbarWindow());
+    LastMinuteWarning.SetWindowActive(TaskbarWindow(), true);
 }
 
 void TForm1::FormDeactivate(TObject*) {
-    LastMinuteWarning.Deactivated(TaskbarWindow());
+    LastMinuteWarning.SetWindowActive(TaskbarWindow(), false);
 }
 
 void TForm1::Timer1Timer(TObject*) {

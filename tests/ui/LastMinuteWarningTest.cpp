@@ -150,10 +150,8 @@ TEST(LastMinuteWarning, SoundsOnceAsTheMinuteBeginsAndFlashesOnlyWhileTheUserIsA
                 warning.Tick(window, target, reading(step.at));
                 break;
             case TEvent::Activate:
-                warning.Activated(window);
-                break;
             case TEvent::Deactivate:
-                warning.Deactivated(window);
+                warning.SetWindowActive(window, step.event == TEvent::Activate);
                 break;
             case TEvent::Cancel:
                 warning.Cancel(window);
