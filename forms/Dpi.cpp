@@ -26,7 +26,7 @@ LOGFONTW StatusFont(int dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     const auto systemParametersInfoForDpi = os::FindSystemFunction<TSystemParametersInfoForDpi>(
-        ::GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi");
+        L"user32.dll", "SystemParametersInfoForDpi");
     if (systemParametersInfoForDpi != nullptr &&
         systemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
                                    static_cast<UINT>(dpi)))

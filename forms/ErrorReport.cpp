@@ -2,6 +2,7 @@
 
 #include "Handles.h"
 #include "Text.h"
+#include "ThreadWindows.h"
 #include "rtl/Exceptions.h"
 #include "rtl/ReportText.h"
 
@@ -23,8 +24,8 @@ using THook = TOwnedHandle<HHOOK, &::UnhookWindowsHookEx>;
 // made first.
 class TWindowsDisabled {
 public:
-    explicit TWindowsDisabled(HWND boxOwner) : boxOwner_(boxOwner), outer_(innermost_) {
-        ::EnumThreadWindows(::GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&windows_));
+    explicit TWindowsDisabled(HWND boxOwner)
+        : boxOwner_(boxOwner), outer_(innermost_), windows_(EnabledThreadWindows()) {
         for (HWND window : windows_)
             ::EnableWindow(window, FALSE);
         // One hook serves the nested reports.
@@ -40,11 +41,6 @@ public:
     TWindowsDisabled& operator=(const TWindowsDisabled&) = delete;
 
 private:
-    static BOOL CALLBACK Collect(HWND window, LPARAM list) {
-        if (::IsWindowVisible(window) && ::IsWindowEnabled(window))
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-    }
     static bool IsBox(HWND window) {
         wchar_t name[8] = {};
         return ::GetClassNameW(window, name, 8) > 0 && std::wcscmp(name, L"#32770") == 0;

@@ -199,6 +199,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnActivate(this);
         if (LOWORD(wParam) == WA_INACTIVE) {
             activeControl_ = FocusedControl();
+            if (OnDeactivate)
+                OnDeactivate(this);
         } else if (HIWORD(wParam) == 0) {
             if (activeControl_ != nullptr && activeControl_->CanFocus())
                 ::SetFocus(activeControl_->Handle());

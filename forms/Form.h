@@ -37,8 +37,9 @@ public:
     // program, and goes down to its taskbar button).
     TNotifyEvent OnClose;
     TNotifyEvent OnMinimize;
-    // Raised whenever the form becomes the active window.
+    // Raised whenever the form becomes the active window, and whenever it stops being it.
     TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
 
     // Whether the first showing centres the window on the primary screen.
     void SetCentred(bool centred) { centred_ = centred; }

@@ -44,7 +44,7 @@ void TTimer::Start(unsigned interval, unsigned firstTick) {
     Kill();
     interval_ = interval;
     // Without its window (refused at construction) a timer would look armed and never tick.
-    if (Handle() == nullptr || !os::Current().SetTimer(Handle(), TimerId, firstTick))
+    if (Handle() == nullptr || !SetSystemTimer(firstTick))
         throw rtl::EOutOfResources("タイマーを取得できません");
     running_ = true;
 }
@@ -53,7 +53,14 @@ void TTimer::SetNextTick(unsigned milliseconds) {
     // Moving a timer that runs takes nothing new from the system; should it be refused all the
     // same, the timer runs on as it was.
     if (running_)
-        os::Current().SetTimer(Handle(), TimerId, milliseconds);
+        SetSystemTimer(milliseconds);
+}
+
+bool TTimer::SetSystemTimer(unsigned milliseconds) {
+    os::TOs& system = os::Current();
+    if (!coalescable_ && system.HasUncoalescedTimers())
+        return system.SetUncoalescedTimer(Handle(), TimerId, milliseconds);
+    return system.SetTimer(Handle(), TimerId, milliseconds);
 }
 
 LRESULT TTimer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -31,6 +31,10 @@ public:
     // moved again, so such a timer moves it at every tick; the interval reads as set.
     void SetNextTick(unsigned milliseconds);
     bool Running() const { return running_; }
+    // Whether the system may delay the ticks to coalesce them with other timers' and save power
+    // (the more so while the window is minimised): a timer kept to the wall clock turns it off.
+    // Windows before Windows 8 cannot set such a timer, and sets it as any other there.
+    void SetCoalescable(bool coalescable) { coalescable_ = coalescable; }
 
     TNotifyEvent OnTimer;
 
@@ -40,9 +44,13 @@ protected:
 private:
     void Start(unsigned interval, unsigned firstTick);
     void Kill();
+    // Sets the system's timer to tick in `milliseconds`, and every as many after; false when
+    // refused.
+    bool SetSystemTimer(unsigned milliseconds);
 
     unsigned interval_ = 0;
     bool running_ = false;
+    bool coalescable_ = true;
 };
 
 } // namespace forms

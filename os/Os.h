@@ -2,7 +2,7 @@
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
 // standard output handle, the process token, the shutdown request, the window timer, the power
-// request, the taskbar button's flash and the resolutions of the screens. The
+// request, the taskbar button's flash, the warning sound and the resolutions of the screens. The
 // program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
 // locale or a failure. This header is portable: it carries no <windows.h>.
 #pragma once
@@ -71,6 +71,10 @@ inline constexpr std::uint32_t FlashStop = 0;
 inline constexpr std::uint32_t FlashTray = 0x2u;
 inline constexpr std::uint32_t FlashTimer = 0x4u;
 
+// The sound of the system's warning (the system's MB_ICONWARNING), as the user's sound scheme
+// sets it.
+inline constexpr std::uint32_t BeepWarning = 0x30u;
+
 // Regional settings the program reads (values of the system's LCTYPE constants).
 enum class TLocaleItem : std::uint32_t {
     TimeSeparator = 0x1E,  // LOCALE_STIME
@@ -115,8 +119,14 @@ public:
     virtual std::uint32_t GetLastError() = 0;
     virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
 
-    // The window timer: ticks arrive as timer messages to `window`.
+    // The window timer: ticks arrive as timer messages to `window`. The system may delay a tick
+    // to coalesce it with other timers' (the more so while the window is minimised), unless it is
+    // set as uncoalesced, which Windows can do from Windows 8 on: HasUncoalescedTimers says
+    // whether it can here, and SetUncoalescedTimer may be called only when it says so.
     virtual bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) = 0;
+    virtual bool HasUncoalescedTimers() = 0;
+    virtual bool SetUncoalescedTimer(THandle window, std::uintptr_t id,
+                                     std::uint32_t milliseconds) = 0;
     virtual bool KillTimer(THandle window, std::uintptr_t id) = 0;
 
     // Keeps the system running (or lets it sleep again) for as long as the calling thread lives;
@@ -124,6 +134,8 @@ public:
     virtual bool SetThreadExecutionState(std::uint32_t flags) = 0;
     // Flashes the window's taskbar button at the system's rate until told to stop.
     virtual void FlashWindowEx(THandle window, std::uint32_t flags) = 0;
+    // Plays the sound the user's scheme gives to `type` (nothing, when it gives none).
+    virtual void MessageBeep(std::uint32_t type) = 0;
 
     // Resolutions, in pixels per inch. The system's is fixed when the user signs in. A window's
     // (Windows 10 version 1607 on) and a monitor's (8.1 on) follow their monitor's scale now;

@@ -4,27 +4,36 @@
 
 namespace Unit1 {
 
-void TLastMinuteWarning::Update(os::THandle window, const std::string& targetTime,
-                                rtl::TDateTime now) {
-    const bool lastMinute = InLastMinuteBefore(targetTime, now);
-    if (lastMinute != given_)
-        Flash(window, lastMinute);
-    given_ = lastMinute;
+void TLastMinuteWarning::Arm(os::THandle window, const std::string& targetTime,
+                             rtl::TDateTime now) {
+    lastMinute_ = InLastMinuteBefore(targetTime, now);
+    Show(window);
 }
 
-void TLastMinuteWarning::Stop(os::THandle window) {
-    Flash(window, false);
+void TLastMinuteWarning::Tick(os::THandle window, const std::string& targetTime,
+                              rtl::TDateTime now) {
+    const bool lastMinute = InLastMinuteBefore(targetTime, now);
+    if (lastMinute && !lastMinute_)
+        os::Current().MessageBeep(os::BeepWarning);
+    lastMinute_ = lastMinute;
+    Show(window);
+}
+
+void TLastMinuteWarning::SetWindowActive(os::THandle window, bool active) {
+    looking_ = active;
+    Show(window);
 }
 
 void TLastMinuteWarning::Cancel(os::THandle window) {
-    Flash(window, false);
-    given_ = false;
+    lastMinute_ = false;
+    Show(window);
 }
 
-void TLastMinuteWarning::Flash(os::THandle window, bool on) {
-    if (on != flashing_)
-        os::Current().FlashWindowEx(window, on ? os::FlashTray | os::FlashTimer : os::FlashStop);
-    flashing_ = on;
+void TLastMinuteWarning::Show(os::THandle window) {
+    const bool flash = lastMinute_ && !looking_;
+    if (flash != flashing_)
+        os::Current().FlashWindowEx(window, flash ? os::FlashTray | os::FlashTimer : os::FlashStop);
+    flashing_ = flash;
 }
 
 } // namespace Unit1

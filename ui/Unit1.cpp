@@ -13,8 +13,8 @@ namespace {
 constexpr unsigned TickInterval = 1000;
 constexpr const char* ClockPattern = "HH:mm:ss";
 
-void Sample() {
-    NowTime = rtl::Now();
+// The "HH:mm:ss" text of the clock reading NowTime.
+void KeepNowText() {
     NowText = rtl::FormatDateTime(ClockPattern, NowTime);
 }
 
@@ -29,6 +29,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(L"TForm1") {
     OnActivate = {this, &TForm1::FormActivate};
+    OnDeactivate = {this, &TForm1::FormDeactivate};
 }
 
 TForm1::~TForm1() {
@@ -38,7 +39,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-    Sample();
+    // The ticks keep to the wall clock's seconds, minimised too.
+    Timer1->SetCoalescable(false);
+    NowTime = rtl::Now();
+    KeepNowText();
     // The pickers come from the clock itself, whatever the region puts between the fields.
     ComboBox1->SetText(ClockHour(NowTime));
     ComboBox2->SetText(ClockMinute(NowTime));
@@ -64,7 +68,7 @@ void TForm1::Button1Click(TObject*) {
     Timer1->SetIntervalWithFirstTick(TickInterval, NextTickDelay(now));
     TargetTime = *hour + ":" + *minute;
     StayAwake.Request();
-    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, now);
+    LastMinuteWarning.Arm(TaskbarWindow(), TargetTime, now);
 }
 
 void TForm1::Button2Click(TObject*) {
@@ -78,19 +82,26 @@ void TForm1::Button2Click(TObject*) {
     LastMinuteWarning.Cancel(TaskbarWindow());
 }
 
+// The main window is the one the user looks at: while it is active, the warning needs no flash.
 void TForm1::FormActivate(TObject*) {
-    LastMinuteWarning.Stop(TaskbarWindow());
+    LastMinuteWarning.SetWindowActive(TaskbarWindow(), true);
+}
+
+void TForm1::FormDeactivate(TObject*) {
+    LastMinuteWarning.SetWindowActive(TaskbarWindow(), false);
 }
 
 void TForm1::Timer1Timer(TObject*) {
     // One clock reading serves the whole tick, so the caption shows the second that is compared.
-    Sample();
-    // First, so that nothing failing below keeps the next tick from its second.
+    NowTime = rtl::Now();
+    // The next tick is moved before anything that can fail (the texts take memory): a tick that
+    // fails still leaves the next one at its second, not the short wait of an early tick repeating.
     Timer1->SetNextTick(NextTickDelay(NowTime));
+    KeepNowText();
     // The region's designators may have no Shift-JIS form: the caption takes them as wide text.
     // "-Quorvandel-" here and the idle "-Quorvendel-" of the form definition are both as meant.
     SetText(L"-Quorvandel-" + rtl::FormatLongTime(NowTime));
-    LastMinuteWarning.Update(TaskbarWindow(), TargetTime, NowTime);
+    LastMinuteWarning.Tick(TaskbarWindow(), TargetTime, NowTime);
     if (TimeMatches(TargetTime, NowTime)) {
         SetText("ShutDownします。");
         Button3Click(nullptr);

@@ -37,6 +37,7 @@ public:
     void Button3Click(TObject* Sender);
     void Button2Click(TObject* Sender);
     void FormActivate(TObject* Sender);
+    void FormDeactivate(TObject* Sender);
 
     void BindField(std::string_view name, std::string_view className,
                    forms::TComponent& component) override;

@@ -18,6 +18,11 @@ template <class TFunction> TFunction FindSystemFunction(HMODULE module, const ch
     return function;
 }
 
+// The same from a library the program has loaded already (one it imports), by its name.
+template <class TFunction> TFunction FindSystemFunction(const wchar_t* loaded, const char* name) {
+    return FindSystemFunction<TFunction>(::GetModuleHandleW(loaded), name);
+}
+
 // A system library that the program does not import, loaded from the system folder when first
 // asked for and kept for the rest of the program, when Windows has it.
 class TSystemLibrary {

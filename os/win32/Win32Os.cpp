@@ -23,6 +23,17 @@ static_assert(ShutdownReasonPlannedOther ==
               (SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED));
 static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQUIRED);
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
+static_assert(BeepWarning == MB_ICONWARNING);
+
+namespace {
+
+// SetCoalescableTimer, which Windows has from Windows 8 on, or null.
+decltype(&::SetCoalescableTimer) SetCoalescableTimerFunction() {
+    return FindSystemFunction<decltype(&::SetCoalescableTimer)>(L"user32.dll",
+                                                                "SetCoalescableTimer");
+}
+
+} // namespace
 
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
@@ -124,6 +135,15 @@ bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t millise
     return ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr) != 0;
 }
 
+bool TWin32Os::HasUncoalescedTimers() {
+    return SetCoalescableTimerFunction() != nullptr;
+}
+
+bool TWin32Os::SetUncoalescedTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
+    return SetCoalescableTimerFunction()(static_cast<HWND>(window), id, milliseconds, nullptr,
+                                         TIMERV_NO_COALESCING) != 0;
+}
+
 bool TWin32Os::KillTimer(THandle window, std::uintptr_t id) {
     return ::KillTimer(static_cast<HWND>(window), id) != FALSE;
 }
@@ -138,6 +158,10 @@ void TWin32Os::FlashWindowEx(THandle window, std::uint32_t flags) {
     ::FlashWindowEx(&flash);
 }
 
+void TWin32Os::MessageBeep(std::uint32_t type) {
+    ::MessageBeep(type);
+}
+
 unsigned TWin32Os::GetSystemDpi() {
     struct TScreenDC {
         HDC Get = ::GetDC(nullptr);
@@ -149,7 +173,7 @@ unsigned TWin32Os::GetSystemDpi() {
 std::optional<unsigned> TWin32Os::GetDpiForWindow(THandle window) {
     using TGetDpiForWindow = UINT(WINAPI*)(HWND);
     const auto getDpiForWindow =
-        FindSystemFunction<TGetDpiForWindow>(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+        FindSystemFunction<TGetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
     const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(static_cast<HWND>(window)) : 0;
     return dpi != 0 ? std::optional<unsigned>(dpi) : std::nullopt;
 }

@@ -25,9 +25,13 @@ public:
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool HasUncoalescedTimers() override;
+    bool SetUncoalescedTimer(THandle window, std::uintptr_t id,
+                             std::uint32_t milliseconds) override;
     bool KillTimer(THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(THandle window, std::uint32_t flags) override;
+    void MessageBeep(std::uint32_t type) override;
     unsigned GetSystemDpi() override;
     std::optional<unsigned> GetDpiForWindow(THandle window) override;
     std::optional<unsigned> GetDpiForMonitor(THandle monitor) override;

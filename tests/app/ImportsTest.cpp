@@ -1,6 +1,7 @@
 // What the program imports, read from its import table: only libraries and functions that
-// Windows 7 has, so that it starts there. The per-monitor DPI functions of later Windows, and the
-// DLL search that Windows 7 has only with an update, are looked up while it runs instead.
+// Windows 7 has, so that it starts there. The functions of later Windows (per-monitor DPI, the
+// uncoalesced timer, the DLL search that Windows 7 has only with an update) are looked up while
+// it runs instead.
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +61,10 @@ TEST(Imports, OnlyWhatWindows7Has) {
     for (const auto& [library, functions] : imports)
         EXPECT_TRUE(windows7.count(library))
             << library << " is not one of the Windows 7 libraries the program may use";
-    // The DPI functions of Windows 8.1 and 10 and the DLL search of Windows 8 (on 7 only with
-    // update KB2533623), which the program finds while it runs.
-    const char* const later[] = {"GetDpiForWindow",
+    // The functions of Windows 8, 8.1 and 10 (and of 7 with update KB2533623), which the program
+    // finds while it runs.
+    const char* const later[] = {"SetCoalescableTimer",
+                                 "GetDpiForWindow",
                                  "GetDpiForSystem",
                                  "GetDpiForMonitor",
                                  "AdjustWindowRectExForDpi",

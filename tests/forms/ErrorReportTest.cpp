@@ -1,4 +1,5 @@
 // The error report: the box it shows, and the windows it disables and gives back.
+#include "forms/ThreadWindows.h"
 #include "rtl/Exceptions.h"
 #include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
@@ -85,10 +86,22 @@ TEST_F(TErrorReportTest, ANewerReportDisablesTheOlderOneUntilItCloses) {
 }
 
 TEST_F(TErrorReportTest, AReportThatCannotBeBuiltShowsThePlainestBoxAndTheProgramGoesOn) {
+    // The report first lists the windows it disables, in a callback that Windows calls from its
+    // own frames: when the list cannot grow, the callback stops the enumeration and keeps the
+    // failure instead of throwing it through them.
+    forms::TWindowList list;
+    BOOL goOn = TRUE;
+    FailNextAllocation();
+    EXPECT_NO_THROW(goOn =
+                        forms::TWindowList::Add(Form().Handle(), reinterpret_cast<LPARAM>(&list)));
+    EXPECT_FALSE(goOn);
+    EXPECT_TRUE(list.Failure);
+    EXPECT_TRUE(list.Windows.empty());
+
     TBox seen;
     TReportWatcher watcher([&seen](const TBox& box) { seen = box; });
     // The message is short enough to need no allocation of its own: the first one the report
-    // makes fails.
+    // makes, the list's, fails.
     FailNextAllocation();
     Raise(rtl::Exception("時刻エラー"));
     ASSERT_TRUE(watcher.Seen());

@@ -70,4 +70,37 @@ TEST(TTimerTest, TheTicksCanBeMovedWhileTheIntervalReadsAsSet) {
     EXPECT_FALSE(timer.Running());
 }
 
+// Only a timer kept to the wall clock asks the system not to coalesce its ticks; any other (the
+// hints') lets the system save power as it likes. Every setting asks alike.
+TEST(TTimerTest, OnlyATimerThatIsNotCoalescableAsksForNoCoalescingWhereWindowsCan) {
+    struct TCase {
+        const char* name;
+        bool coalescable;
+        bool present; // SetCoalescableTimer exists
+        const char* function;
+        const char* arguments;
+    };
+    const TCase cases[] = {
+        {"not coalescable", false, true, "SetCoalescableTimer", ", TIMERV_NO_COALESCING"},
+        {"not coalescable, on Windows 7", false, false, "SetTimer", ""},
+        {"coalescable", true, true, "SetTimer", ""},
+    };
+    for (const auto& c : cases) {
+        fake::TFakeOs fake;
+        os::TOsScope scope{fake};
+        fake.UncoalescedTimers = c.present;
+        forms::TTimer timer;
+        timer.SetCoalescable(c.coalescable);
+        timer.SetIntervalWithFirstTick(1000, 605);
+        timer.SetNextTick(1005);
+        timer.Start(100);
+        const auto call = [&c](const char* milliseconds) {
+            return std::string(c.function) + "(1, " + milliseconds + c.arguments + ")";
+        };
+        EXPECT_EQ(fake.CallsTo("Set"),
+                  (std::vector<std::string>{call("605"), call("1005"), call("100")}))
+            << c.name;
+    }
+}
+
 } // namespace

@@ -40,6 +40,8 @@ std::string HandleText(os::THandle handle) {
 }
 
 os::TSystemTime TFakeOs::GetLocalTime() {
+    if (OnClockRead)
+        OnClockRead();
     if (Readings.empty())
         return Now;
     const os::TSystemTime reading = Readings.front();
@@ -143,11 +145,27 @@ bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 bool TFakeOs::SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
     if (!IsProgramTimer(window))
         return OtherTimers->SetTimer(window, id, milliseconds);
-    Calls.push_back("SetTimer(" + std::to_string(id) + ", " + std::to_string(milliseconds) + ")");
-    if (!TimerSucceeds)
-        return false;
-    RunningTimers[id] = milliseconds;
-    return true;
+    return SetProgramTimer("SetTimer", id, milliseconds, "");
+}
+
+bool TFakeOs::HasUncoalescedTimers() {
+    return UncoalescedTimers;
+}
+
+bool TFakeOs::SetUncoalescedTimer(os::THandle window, std::uintptr_t id,
+                                  std::uint32_t milliseconds) {
+    if (!IsProgramTimer(window))
+        return OtherTimers->SetUncoalescedTimer(window, id, milliseconds);
+    return SetProgramTimer("SetCoalescableTimer", id, milliseconds, ", TIMERV_NO_COALESCING");
+}
+
+bool TFakeOs::SetProgramTimer(const char* function, std::uintptr_t id, std::uint32_t milliseconds,
+                              const char* arguments) {
+    if (TimerSucceeds)
+        RunningTimers[id] = milliseconds;
+    Calls.push_back(function + ("(" + std::to_string(id) + ", " + std::to_string(milliseconds)) +
+                    arguments + ")");
+    return TimerSucceeds;
 }
 
 bool TFakeOs::KillTimer(os::THandle window, std::uintptr_t id) {
@@ -175,6 +193,10 @@ void TFakeOs::FlashWindowEx(os::THandle window, std::uint32_t flags) {
                               {{os::FlashTray, "FLASHW_TRAY"}, {os::FlashTimer, "FLASHW_TIMER"}},
                               "FLASHW_STOP") +
                     ")");
+}
+
+void TFakeOs::MessageBeep(std::uint32_t type) {
+    Calls.push_back("MessageBeep(" + FlagNames(type, {{os::BeepWarning, "MB_ICONWARNING"}}) + ")");
 }
 
 std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {

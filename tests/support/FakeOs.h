@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ namespace fake {
 class TFakeOs : public os::TOs {
 public:
     // Clock: it reads the first of Readings while there are any, taking each once, then Now.
+    // OnClockRead, when set, runs at every reading.
     os::TSystemTime Now{2026, 12, 2, 15, 9, 5, 7, 0};
     std::deque<os::TSystemTime> Readings;
+    std::function<void()> OnClockRead;
 
     // Regional settings; an item missing from the map cannot be read.
     std::map<os::TLocaleItem, std::wstring> Locale;
@@ -38,9 +41,12 @@ public:
     bool ExitSucceeds = true;
 
     // Window timers. The one on TimerWindow (every one while that is unset) is the program's:
-    // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. Any
-    // other (the hints') goes on to OtherTimers when there is one, so that it really runs.
+    // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. A
+    // setting takes effect before its call is recorded, so that a test that fails the next
+    // allocation still finds it set. Any other (the hints') goes on to OtherTimers when there is
+    // one, so that it really runs.
     bool TimerSucceeds = true;
+    bool UncoalescedTimers = false; // SetCoalescableTimer exists, as from Windows 8 on
     std::map<std::uintptr_t, std::uint32_t> RunningTimers; // id -> interval, the program's
     os::THandle TimerWindow = nullptr;
     os::TOs* OtherTimers = nullptr;
@@ -77,9 +83,13 @@ public:
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
     bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
+    bool HasUncoalescedTimers() override;
+    bool SetUncoalescedTimer(os::THandle window, std::uintptr_t id,
+                             std::uint32_t milliseconds) override;
     bool KillTimer(os::THandle window, std::uintptr_t id) override;
     bool SetThreadExecutionState(std::uint32_t flags) override;
     void FlashWindowEx(os::THandle window, std::uint32_t flags) override;
+    void MessageBeep(std::uint32_t type) override;
     unsigned GetSystemDpi() override { return SystemDpi; }
     std::optional<unsigned> GetDpiForWindow(os::THandle) override { return WindowDpi; }
     std::optional<unsigned> GetDpiForMonitor(os::THandle) override { return MonitorDpi; }
@@ -89,6 +99,9 @@ public:
 
 private:
     bool IsProgramTimer(os::THandle window) const;
+    // Sets the program's timer, recorded as the system's `function` called with `arguments`.
+    bool SetProgramTimer(const char* function, std::uintptr_t id, std::uint32_t milliseconds,
+                         const char* arguments);
 };
 
 // The process pseudo-handle the fake hands out.

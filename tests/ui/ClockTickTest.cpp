@@ -1,5 +1,6 @@
 // The clock tick: the caption, the match against the armed time, the shutdown it starts, the
 // tick's schedule on the wall clock's seconds, and the warning in the last minute.
+#include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
 #include "ui/ScheduleRules.h"
@@ -54,16 +55,37 @@ protected:
         Pump();
         ASSERT_EQ(::GetActiveWindow(), Form().Handle());
     }
+    // The user switches to another window.
+    void SwitchAway() {
+        if (other_.Get() == nullptr)
+            other_.Reset(::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                                           50, nullptr, nullptr, nullptr, nullptr));
+        ::SetActiveWindow(other_.Get());
+        Pump();
+        ASSERT_EQ(::GetActiveWindow(), other_.Get());
+    }
 
-    // The flash calls made so far, and those that start and stop it on the application's window,
-    // as the fake writes them.
-    std::vector<std::string> Flashes() const { return fakeOs.CallsTo("FlashWindowEx"); }
+    // The calls so far to any of the system's `functions`, in order, as the fake writes them.
+    std::vector<std::string> CallsTo(std::initializer_list<const char*> functions) const {
+        std::vector<std::string> calls;
+        for (const auto& call : fakeOs.Calls)
+            for (const char* function : functions)
+                if (call.rfind(std::string(function) + "(", 0) == 0)
+                    calls.push_back(call);
+        return calls;
+    }
+    // The warning's calls: the sound, and the flash of the application's window.
+    std::vector<std::string> Warnings() const { return CallsTo({"FlashWindowEx", "MessageBeep"}); }
     static std::string FlashCall(const char* flags) {
         return "FlashWindowEx(" + fake::HandleText(forms::Application().Handle()) + ", " + flags +
                ")";
     }
     static std::string FlashStart() { return FlashCall("FLASHW_TRAY | FLASHW_TIMER"); }
     static std::string FlashStop() { return FlashCall("FLASHW_STOP"); }
+    static std::string Beep() { return "MessageBeep(MB_ICONWARNING)"; }
+
+private:
+    forms::TWindowHandle other_;
 };
 
 TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
@@ -116,6 +138,55 @@ TEST_F(TClockTickTest, EachTickMovesTheNextOneToJustAfterTheNextSecond) {
     EXPECT_EQ(Form().Timer1->Interval(), 1000u);
 }
 
+// Windows may delay a timer's tick to coalesce it with other timers', the more so while the window
+// is minimised. Where it can be told not to (from Windows 8 on), every setting of the clock's timer
+// tells it; elsewhere the timer is set as any other.
+TEST_F(TClockTickTest, EverySettingOfTheClocksTimerAsksNotToBeCoalescedWhereWindowsCan) {
+    struct TCase {
+        const char* name;
+        bool present;
+        std::string (*setting)(unsigned milliseconds);
+    };
+    const TCase cases[] = {
+        {"Windows 8 and later", true,
+         [](unsigned ms) {
+             return "SetCoalescableTimer(1, " + std::to_string(ms) + ", TIMERV_NO_COALESCING)";
+         }},
+        {"Windows 7", false, [](unsigned ms) { return "SetTimer(1, " + std::to_string(ms) + ")"; }},
+    };
+    for (const auto& c : cases) {
+        fakeOs.UncoalescedTimers = c.present;
+        fakeOs.Calls.clear();
+        SetClock(15, 7, 40, 0, 400);
+        Arm("07", "45");
+        TickAt(15, 7, 40, 1, 3);
+        TickAt(15, 7, 40, 2, 0);
+        Cancel();
+        const unsigned margin = Unit1::TickMargin;
+        EXPECT_EQ(CallsTo({"SetTimer", "SetCoalescableTimer", "KillTimer"}),
+                  (std::vector<std::string>{c.setting(600 + margin), c.setting(997 + margin),
+                                            c.setting(1000 + margin), "KillTimer(1)"}))
+            << c.name;
+    }
+}
+
+// An early tick leaves a short wait running, which the system repeats until the next tick is
+// moved: a tick that fails as soon as it has read the clock (no memory for its texts) has moved it
+// all the same, so the ticks and their reports do not come a hundred times a second.
+TEST_F(TClockTickTest, ATickThatFailsOnceItHasReadTheClockHasMovedTheNextTick) {
+    Arm("07", "45");
+    TickAt(15, 7, 44, 29, 999);
+    ASSERT_EQ(fakeOs.RunningTimers.at(1), 1 + Unit1::TickMargin);
+    fakeOs.OnClockRead = FailNextAllocation;
+    {
+        TReportWatcher watcher([](const TBox&) {});
+        TickAt(15, 7, 44, 30, 2);
+        fakeOs.OnClockRead = nullptr;
+        EXPECT_TRUE(watcher.Seen());
+    }
+    EXPECT_EQ(fakeOs.RunningTimers.at(1), 998 + Unit1::TickMargin);
+}
+
 TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
     Arm("07", "45");
     // The clock passes into the armed minute while the tick runs: what it shows is what it
@@ -159,40 +230,46 @@ TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
 
 using TCalls = std::vector<std::string>;
 
-TEST_F(TClockTickTest, TheTaskbarButtonFlashesFromTheLastMinuteUntilTheArmedMinute) {
+TEST_F(TClockTickTest, TheLastMinuteSoundsOnceAndFlashesTheButtonOfAUserAwayUntilTheArmedMinute) {
     Arm("07", "45");
+    SwitchAway();
     TickAt(15, 7, 43, 59, 999);
-    EXPECT_EQ(Flashes(), TCalls{}) << "before the last minute";
+    EXPECT_EQ(Warnings(), TCalls{}) << "before the last minute";
     TickAt(15, 7, 44, 0, 3);
-    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the first tick of the last minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the first tick of the last minute";
     TickAt(15, 7, 44, 1);
     TickAt(15, 7, 44, 59, 999);
-    EXPECT_EQ(Flashes(), TCalls{FlashStart()}) << "the later ticks of the last minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the later ticks of the last minute";
     TickAt(15, 7, 45, 0);
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the armed minute";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the armed minute";
     TickAt(15, 7, 45, 1);
     ComeToTheWindow();
     Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "nothing flashes to be stopped";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()}))
+        << "nothing flashes to be stopped";
 }
 
-TEST_F(TClockTickTest, TheUserOrACancelStopsTheFlashAndArmingInTheLastMinuteStartsItAtOnce) {
+TEST_F(TClockTickTest, TheFlashFollowsTheUserAwayAndBackAndACancelStopsIt) {
     Arm("07", "45");
     TickAt(15, 7, 44, 0);
+    EXPECT_EQ(Warnings(), TCalls{Beep()}) << "the user is at the window";
+    SwitchAway();
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the user switched away";
     ComeToTheWindow();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the user came to the window";
-    TickAt(15, 7, 44, 1);
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "the warning stays given";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the user came back";
+    SwitchAway();
     Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop()})) << "cancelled with nothing flashing";
+    EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
+        << "cancelled while flashing";
 
+    fakeOs.Calls.clear();
+    ComeToTheWindow();
     SetClock(15, 7, 44, 30);
     Arm("07", "45");
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart()}))
-        << "armed in the last minute";
-    Cancel();
-    EXPECT_EQ(Flashes(), (TCalls{FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
-        << "cancelled while flashing";
+    TickAt(15, 7, 44, 31);
+    EXPECT_EQ(Warnings(), TCalls{}) << "armed in the last minute, at the window";
+    SwitchAway();
+    EXPECT_EQ(Warnings(), TCalls{FlashStart()}) << "then switched away";
 }
 
 // Counts the WM_SETTEXT messages sent to one window of this thread while it lives.
