@@ -104,9 +104,11 @@ using TLabelLookTest = TFormFixture;
 TEST_F(TLabelLookTest, TheLabelsShowThePixelsOfTheirReferences) {
     if (!win32test::UnderWine())
         GTEST_SKIP() << "the references are Wine's rendering of the font";
-    // Shown apart from the main window, in the screen's top left corner.
+    // Shown apart from the main window, in the screen's top left corner, on a monitor of 144 (the
+    // form is laid out for its window's resolution when it is first shown).
     Unit1::TForm1 loadedAt144;
     forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    fakeOs.WindowDpi = 144;
     loadedAt144.SetCentred(false);
     loadedAt144.Show(SW_SHOWNOACTIVATE);
     ::SetWindowPos(loadedAt144.Handle(), nullptr, 0, 0, 0, 0,
