@@ -19,9 +19,9 @@ std::wstring FormatLongTime(TDateTime value, const TFormatSettings& settings = F
 //   AMPM    the AM designator before noon, the PM designator from noon
 //   :       the time separator
 // Every other byte of the (ASCII) pattern is copied as it stands. Milliseconds are dropped, never
-// rounded. The text is Shift-JIS bytes, the program's own, for comparing: the pattern holds no
-// AMPM, since the region's designators may have characters that Shift-JIS lacks (see
-// ShiftJisBytes); FormatLongTime shows them.
+// rounded. The text is Shift-JIS bytes, the program's own, for keeping (the tick's "HH:mm:ss");
+// such a pattern holds no AMPM, since the region's designators may have characters that Shift-JIS
+// lacks (see ShiftJisBytes): FormatLongTime shows them.
 std::string FormatDateTime(std::string_view pattern, TDateTime value,
                            const TFormatSettings& settings = FormatSettings());
 
