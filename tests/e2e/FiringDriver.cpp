@@ -103,13 +103,9 @@ int wmain(int argc, wchar_t** argv) {
     if (!report.Open()) {
         return StepFailed;
     }
-    HWND form = nullptr;
-    if (!win32test::WaitUntil([&] {
-            form = win32test::FindTopLevel(0, L"TForm1");
-            return form != nullptr && IsWindowVisible(form);
-        })) {
-        return Fail(report, L"the main form did not appear");
-    }
+    const HWND form = e2e::WaitForMainForm(0);
+    if (form == nullptr)
+        return Fail(report, L"the main form did not appear with its controls");
     const e2e::TMainWindow window(form);
     if (!window.Complete()) {
         return Fail(report, L"the main form lacks a picker or a button");

@@ -23,6 +23,15 @@ bool TMainWindow::Complete() const {
     return form && hour && minute && arm && cancel;
 }
 
+HWND WaitForMainForm(DWORD processId) {
+    HWND form = nullptr;
+    const bool ready = win32test::WaitUntil([&] {
+        form = win32test::FindTopLevel(processId, L"TForm1");
+        return form != nullptr && IsWindowVisible(form) && TMainWindow(form).Complete();
+    });
+    return ready ? form : nullptr;
+}
+
 bool TypeInto(HWND picker, const std::wstring& text) {
     const HWND edit = FindWindowExW(picker, nullptr, L"Edit", nullptr);
     const HWND form = GetAncestor(picker, GA_ROOT);

@@ -23,6 +23,11 @@ struct TMainWindow {
     bool Complete() const;
 };
 
+// The main form ("TForm1") of the process PROCESS_ID (0: of any process) once it is on screen
+// with every control found, or nullptr when it is not within the bound. The controls are found by
+// their texts, read from the program, which a busy machine may keep from answering for a while.
+HWND WaitForMainForm(DWORD processId);
+
 // Types TEXT into PICKER as a person would: clicks its edit field, selects all (Home, Shift+End)
 // and types TEXT, or deletes the selection when TEXT is empty. False when the picker does not
 // show TEXT within the bound (auto-completion may make it show more than was typed). Tries again
