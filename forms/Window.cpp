@@ -6,14 +6,14 @@ namespace forms {
 
 namespace {
 
-// Names the object a window's messages go to: the one place it is kept, for our classes and for
-// the system's windows we subclass alike.
-constexpr const wchar_t* RouteProperty = L"Quorvandel.Window";
 constexpr UINT_PTR SubclassId = 1;
 
-void* RoutedObject(HWND window) {
-    return ::GetPropW(window, RouteProperty);
-}
+// The first of the objects whose windows' messages come to them, each naming the next: the one
+// place a window's object is kept, for our classes and for the system's windows we subclass alike.
+// In the process itself, not a window property, which Wine keeps in its server: a round trip for
+// every message. Linking allocates nothing, so routing cannot fail. The windows of the program all
+// live on one thread.
+TWindow* firstRouted = nullptr;
 
 TExceptionReporter reporter = nullptr;
 void* reporterContext = nullptr;
@@ -68,7 +68,14 @@ void TWindow::DestroyHandle() {
 TWindow* TWindow::FromHandle(HWND window) {
     if (window == nullptr || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
         return nullptr;
-    return static_cast<TWindow*>(RoutedObject(window));
+    return Routed(window);
+}
+
+TWindow* TWindow::Routed(HWND window) {
+    for (TWindow* object = firstRouted; object != nullptr; object = object->nextRouted_)
+        if (object->window_ == window)
+            return object;
+    return nullptr;
 }
 
 HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
@@ -92,13 +99,20 @@ void TWindow::Attach(HWND window) {
 
 void TWindow::Route(HWND window) {
     window_ = window;
-    ::SetPropW(window, RouteProperty, this);
+    nextRouted_ = firstRouted;
+    firstRouted = this;
 }
 
 void TWindow::Detach() {
     if (window_ == nullptr)
         return;
-    ::RemovePropW(window_, RouteProperty);
+    for (TWindow** link = &firstRouted; *link != nullptr; link = &(*link)->nextRouted_) {
+        if (*link == this) {
+            *link = nextRouted_;
+            break;
+        }
+    }
+    nextRouted_ = nullptr;
     if (subclassed_)
         ::RemoveWindowSubclass(window_, &SubclassProc, SubclassId);
     window_ = nullptr;
@@ -110,14 +124,14 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         static_cast<TWindow*>(create->lpCreateParams)->Route(window);
     }
-    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
+    if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR) {
-    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
+    if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
     return ::DefSubclassProc(window, message, wParam, lParam);
 }

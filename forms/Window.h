@@ -93,12 +93,16 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR data);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // The routed object whose window is `window`, or none.
+    static TWindow* Routed(HWND window);
     void Route(HWND window);
     // Messages no longer come here.
     void Detach();
 
     HWND window_ = nullptr;
     bool subclassed_ = false;
+    // The next object whose window's messages are routed (Window.cpp).
+    TWindow* nextRouted_ = nullptr;
     TWindowHandle owned_;
 };
 
