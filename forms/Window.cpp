@@ -1,12 +1,8 @@
 #include "Window.h"
 
-#include <commctrl.h>
-
 namespace forms {
 
 namespace {
-
-constexpr UINT_PTR SubclassId = 1;
 
 // The first of the objects whose windows' messages come to them, each naming the next: the one
 // place a window's object is kept, for our classes and for the system's windows we subclass alike.
@@ -93,8 +89,10 @@ HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
 
 void TWindow::Attach(HWND window) {
     Route(window);
-    ::SetWindowSubclass(window, &SubclassProc, SubclassId, 0);
-    subclassed_ = true;
+    // Through the window's own procedure, not comctl32's SetWindowSubclass, whose chain Wine keeps
+    // in a window property: three round trips to its server for every message.
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
 }
 
 void TWindow::Route(HWND window) {
@@ -113,10 +111,12 @@ void TWindow::Detach() {
         }
     }
     nextRouted_ = nullptr;
-    if (subclassed_)
-        ::RemoveWindowSubclass(window_, &SubclassProc, SubclassId);
+    // The system's procedure back, unless someone has put another in front of ours since.
+    if (systemProc_ != nullptr &&
+        ::GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SubclassProc))
+        ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
     window_ = nullptr;
-    subclassed_ = false;
+    systemProc_ = nullptr;
 }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -129,11 +129,13 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    // Left in another's chain after its object went: the class's own procedure, which was the
+    // window's when it was subclassed.
+    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetClassLongPtrW(window, GCLP_WNDPROC)),
+                             window, message, wParam, lParam);
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -152,8 +154,8 @@ LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (subclassed_)
-        return ::DefSubclassProc(window_, message, wParam, lParam);
+    if (systemProc_ != nullptr)
+        return ::CallWindowProcW(systemProc_, window_, message, wParam, lParam);
     return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 
