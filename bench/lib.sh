@@ -23,6 +23,16 @@ bench_build_programs() {
     )
 }
 
+# bench_round I: the two programs in the order of round I. Each goes first in every other round, so
+# that neither always starts just after the other has ended.
+bench_round() {
+    if (($1 % 2)); then
+        echo "${bench_names[0]} ${bench_names[1]}"
+    else
+        echo "${bench_names[1]} ${bench_names[0]}"
+    fi
+}
+
 # bench_probe NAME [PROBE-ARGS...]: one measured start of the program, as one line of key=value
 # pairs (see Probe.cpp).
 bench_probe() {
@@ -32,6 +42,6 @@ bench_probe() {
 
 # bench_median FILE KEY: the median of KEY over the lines of FILE; nothing when no line has it.
 bench_median() {
-    { grep -o "\b$2=[0-9.]*" "$1" || true; } | cut -d= -f2 | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+    { grep -o "\b$2=[0-9.]*" "$1" || true; } | cut -d= -f2 | sort -g | awk '{ v[NR] = $1 } END {
+        if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
