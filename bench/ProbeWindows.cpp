@@ -17,8 +17,17 @@ void SetText(HWND window, int value) {
 } // namespace
 
 HWND VisibleWindow(DWORD processId, const wchar_t* className) {
-    const HWND window = win32test::FindTopLevel(processId, className);
-    return window != nullptr && ::IsWindowVisible(window) ? window : nullptr;
+    // Found by class, which the system matches itself: a poll is a few requests to Wine's server
+    // rather than two for every window on the desktop, a thousand times a second, so the probe
+    // leaves that server, which the measured program needs at every step, to the program.
+    for (HWND window = ::FindWindowExW(nullptr, nullptr, className, nullptr); window != nullptr;
+         window = ::FindWindowExW(nullptr, window, className, nullptr)) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == processId)
+            return ::IsWindowVisible(window) ? window : nullptr;
+    }
+    return nullptr;
 }
 
 bool Arm(HWND window, int hour, int minute, DWORD boundMs) {

@@ -4,6 +4,8 @@
 #include "Text.h"
 #include "rtl/Exceptions.h"
 
+#include <commctrl.h>
+
 namespace forms {
 
 namespace {
@@ -16,6 +18,10 @@ TApplication& Application() {
 
 TApplication::TApplication() {
     instance = this;
+    // The system's controls are those of common controls 6, which the manifest asks for: loaded,
+    // with their classes, before any control is made.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
     SetExceptionReporter(&ReportException, this);
     const wchar_t* className = RegisterWindowClass(

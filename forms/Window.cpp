@@ -1,19 +1,15 @@
 #include "Window.h"
 
-#include <commctrl.h>
-
 namespace forms {
 
 namespace {
 
-// Names the object a window's messages go to: the one place it is kept, for our classes and for
-// the system's windows we subclass alike.
-constexpr const wchar_t* RouteProperty = L"Quorvandel.Window";
-constexpr UINT_PTR SubclassId = 1;
-
-void* RoutedObject(HWND window) {
-    return ::GetPropW(window, RouteProperty);
-}
+// The first of the objects whose windows' messages come to them, each naming the next: the one
+// place a window's object is kept, for our classes and for the system's windows we subclass alike.
+// In the process itself, not a window property, which Wine keeps in its server: a round trip for
+// every message. Linking allocates nothing, so routing cannot fail. The windows of the program all
+// live on one thread.
+TWindow* firstRouted = nullptr;
 
 TExceptionReporter reporter = nullptr;
 void* reporterContext = nullptr;
@@ -68,7 +64,14 @@ void TWindow::DestroyHandle() {
 TWindow* TWindow::FromHandle(HWND window) {
     if (window == nullptr || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId())
         return nullptr;
-    return static_cast<TWindow*>(RoutedObject(window));
+    return Routed(window);
+}
+
+TWindow* TWindow::Routed(HWND window) {
+    for (TWindow* object = firstRouted; object != nullptr; object = object->nextRouted_)
+        if (object->window_ == window)
+            return object;
+    return nullptr;
 }
 
 HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
@@ -86,23 +89,34 @@ HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
 
 void TWindow::Attach(HWND window) {
     Route(window);
-    ::SetWindowSubclass(window, &SubclassProc, SubclassId, 0);
-    subclassed_ = true;
+    // Through the window's own procedure, not comctl32's SetWindowSubclass, whose chain Wine keeps
+    // in a window property: three round trips to its server for every message.
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
 }
 
 void TWindow::Route(HWND window) {
     window_ = window;
-    ::SetPropW(window, RouteProperty, this);
+    nextRouted_ = firstRouted;
+    firstRouted = this;
 }
 
 void TWindow::Detach() {
     if (window_ == nullptr)
         return;
-    ::RemovePropW(window_, RouteProperty);
-    if (subclassed_)
-        ::RemoveWindowSubclass(window_, &SubclassProc, SubclassId);
+    for (TWindow** link = &firstRouted; *link != nullptr; link = &(*link)->nextRouted_) {
+        if (*link == this) {
+            *link = nextRouted_;
+            break;
+        }
+    }
+    nextRouted_ = nullptr;
+    // The system's procedure back, unless someone has put another in front of ours since.
+    if (systemProc_ != nullptr &&
+        ::GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SubclassProc))
+        ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
     window_ = nullptr;
-    subclassed_ = false;
+    systemProc_ = nullptr;
 }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,16 +124,18 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         static_cast<TWindow*>(create->lpCreateParams)->Route(window);
     }
-    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
+    if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR) {
-    if (auto* self = static_cast<TWindow*>(RoutedObject(window)))
+LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
-    return ::DefSubclassProc(window, message, wParam, lParam);
+    // Left in another's chain after its object went: the class's own procedure, which was the
+    // window's when it was subclassed.
+    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetClassLongPtrW(window, GCLP_WNDPROC)),
+                             window, message, wParam, lParam);
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -138,8 +154,8 @@ LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (subclassed_)
-        return ::DefSubclassProc(window_, message, wParam, lParam);
+    if (systemProc_ != nullptr)
+        return ::CallWindowProcW(systemProc_, window_, message, wParam, lParam);
     return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 

@@ -90,15 +90,19 @@ protected:
 private:
     friend const wchar_t* RegisterWindowClass(const TWindowClass& windowClass);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // The routed object whose window is `window`, or none.
+    static TWindow* Routed(HWND window);
     void Route(HWND window);
     // Messages no longer come here.
     void Detach();
 
     HWND window_ = nullptr;
-    bool subclassed_ = false;
+    // The system class's procedure of a window we subclass; null for a class of ours.
+    WNDPROC systemProc_ = nullptr;
+    // The next object whose window's messages are routed (Window.cpp).
+    TWindow* nextRouted_ = nullptr;
     TWindowHandle owned_;
 };
 
