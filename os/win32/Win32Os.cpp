@@ -25,16 +25,6 @@ static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQ
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
 static_assert(BeepWarning == MB_ICONWARNING);
 
-namespace {
-
-// SetCoalescableTimer, which Windows has from Windows 8 on, or null.
-decltype(&::SetCoalescableTimer) SetCoalescableTimerFunction() {
-    return FindSystemFunction<decltype(&::SetCoalescableTimer)>(L"user32.dll",
-                                                                "SetCoalescableTimer");
-}
-
-} // namespace
-
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
     ::GetLocalTime(&st);
@@ -136,12 +126,12 @@ bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t millise
 }
 
 bool TWin32Os::HasUncoalescedTimers() {
-    return SetCoalescableTimerFunction() != nullptr;
+    return setCoalescableTimer_ != nullptr;
 }
 
 bool TWin32Os::SetUncoalescedTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
-    return SetCoalescableTimerFunction()(static_cast<HWND>(window), id, milliseconds, nullptr,
-                                         TIMERV_NO_COALESCING) != 0;
+    return setCoalescableTimer_(static_cast<HWND>(window), id, milliseconds, nullptr,
+                                TIMERV_NO_COALESCING) != 0;
 }
 
 bool TWin32Os::KillTimer(THandle window, std::uintptr_t id) {

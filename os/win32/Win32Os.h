@@ -37,6 +37,10 @@ public:
     std::optional<unsigned> GetDpiForMonitor(THandle monitor) override;
 
 private:
+    // SetCoalescableTimer, which Windows has from Windows 8 on, or null: found once, not at every
+    // tick.
+    const decltype(&::SetCoalescableTimer) setCoalescableTimer_ =
+        FindSystemFunction<decltype(&::SetCoalescableTimer)>(L"user32.dll", "SetCoalescableTimer");
     // Asked for by the first question about a monitor, not at start-up.
     TSystemLibrary shcore_{L"shcore.dll"};
 };
