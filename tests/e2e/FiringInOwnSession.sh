@@ -26,8 +26,11 @@ work=$(mktemp -d)
 qv_at_exit "rm -rf '$work'"
 fail() {
     echo "FAILED ($QV_WINE_LOCALE): $*" >&2
+    echo "--- the driver's exit code: $driver_status" >&2
     echo "--- what the driver saw:" >&2
     cat "$work/seen" >&2 2>/dev/null || true
+    echo "--- what Wine said while the driver ran:" >&2
+    tail -n 20 "$work/driver-errors" >&2 2>/dev/null || true
     echo "--- the program's standard output:" >&2
     cat -A "$work/stdout" >&2
     exit 1
@@ -38,7 +41,7 @@ qv_session_start
 "$QV_WINE" "$exe" </dev/null >"$work/stdout" 2>/dev/null &
 program=$!
 driver_status=0
-"$QV_WINE" "$driver" "$(qv_windows_path "$work/seen")" </dev/null >/dev/null 2>&1 ||
+"$QV_WINE" "$driver" "$(qv_windows_path "$work/seen")" </dev/null >/dev/null 2>"$work/driver-errors" ||
     driver_status=$?
 
 grep -q '^failed' "$work/seen" && fail "a step failed"
