@@ -114,8 +114,8 @@ int wmain(int argc, wchar_t** argv) {
     }
 
     const std::wstring folder = FolderOf(options->list);
-    std::printf("run-tests: %zu tests of %s, each ended after %lu s\n", tests.size(),
-                listName.c_str(), options->limitSeconds);
+    std::printf("run-tests: %s, %zu test%s, each ended after %lu s\n", listName.c_str(),
+                tests.size(), tests.size() == 1 ? "" : "s", options->limitSeconds);
     std::string failedNames;
     int passed = 0;
     int failed = 0;
