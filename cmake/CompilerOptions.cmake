@@ -1,3 +1,8 @@
+# Link-time optimisation of release builds, which keeps the shipped exe small. The source build on
+# Windows (the windows preset) goes without: MSYS2's GCC, newer than the cross-build's, has crashed
+# linking -Os -flto objects (msys2/MINGW-packages#11726).
+option(QV_LTO "Optimise release builds at link time" ON)
+
 # Options shared by every target of the project.
 function(qv_set_common_options target)
     target_compile_options(${target} INTERFACE
@@ -26,9 +31,11 @@ function(qv_set_common_options target)
         # drops what a program never calls. Release objects carry both their optimisation data and
         # ordinary code: a target whose QV_LINK_TIME_OPTIMISATION property is on links the first,
         # every other target (the test programs) the second.
-        target_compile_options(${target} INTERFACE
-            $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
-        target_link_options(${target} INTERFACE
-            $<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto,-fno-lto>>)
+        if(QV_LTO)
+            target_compile_options(${target} INTERFACE
+                $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
+            target_link_options(${target} INTERFACE
+                $<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto,-fno-lto>>)
+        endif()
     endif()
 endfunction()

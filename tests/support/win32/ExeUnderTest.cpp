@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <windows.h>
+
 #include <cstdio>
 
 namespace {
@@ -21,8 +22,10 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: %ls PATH-OF-Quorvandel.exe\n", argv[0]);
         return 2;
     }
-    exePath = argv[1];
-    // The build passes the path with forward slashes; the loader wants backslashes.
-    std::replace(exePath.begin(), exePath.end(), L'/', L'\\');
+    // The build passes a full path with forward slashes, the test bundle's list a name in the
+    // current folder; the full path, with backslashes, is what the loader wants.
+    const DWORD size = GetFullPathNameW(argv[1], 0, nullptr, nullptr);
+    exePath.resize(size);
+    exePath.resize(GetFullPathNameW(argv[1], size, exePath.data(), nullptr));
     return RUN_ALL_TESTS();
 }

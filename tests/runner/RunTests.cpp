@@ -1,0 +1,143 @@
+// run-tests [--time-limit=SECONDS] [LIST]: runs every test of the test bundle's list (by default
+// tests.txt beside this program), each with the list's folder as its own, one after another, and
+// ends one that is still running after the time limit (300 s unless given), with whatever it
+// started. Prints each test's result and, last, `N passed, N failed`. Exit code 0 when every test
+// passed, 1 when one failed, 2 when the list is missing, damaged or empty or the command line is
+// wrong.
+#include "runner/JobRun.h"
+#include "runner/TestList.h"
+#include "runner/Utf8.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using runner::TJobOutcome;
+using runner::TListedTest;
+
+constexpr int SomeFailed = 1;
+constexpr int NoRun = 2;
+
+struct TOptions {
+    DWORD limitSeconds = 300;
+    std::wstring list;
+};
+
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    full.resize(::GetFullPathNameW(path.c_str(), size, full.data(), nullptr));
+    return full;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/"));
+}
+
+std::wstring OwnFolder() {
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    return FolderOf(path);
+}
+
+std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
+    static const std::wstring LimitOption = L"--time-limit=";
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring argument = argv[i];
+        if (argument.rfind(LimitOption, 0) == 0) {
+            wchar_t* end = nullptr;
+            const unsigned long seconds =
+                std::wcstoul(argument.c_str() + LimitOption.size(), &end, 10);
+            if (*end != L'\0' || seconds == 0 || seconds > MAXDWORD / 1000)
+                return std::nullopt;
+            options.limitSeconds = seconds;
+        } else if (options.list.empty() && argument.rfind(L"--", 0) != 0) {
+            options.list = argument;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.list.empty())
+        options.list = OwnFolder() + L"\\tests.txt";
+    options.list = FullPath(options.list);
+    return options;
+}
+
+// What became of one test, as the runner prints it after the test's name; empty when it passed.
+std::string Failure(const TListedTest& test, const std::wstring& folder, DWORD limitSeconds) {
+    const std::wstring program = folder + L"\\" + runner::Widened(test.program);
+    if (::GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return "no program " + test.program + " in " + runner::Narrowed(folder);
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!test.arguments.empty())
+        commandLine += L" " + runner::Widened(test.arguments);
+    const TJobOutcome outcome = runner::RunInJob(program, commandLine, folder, limitSeconds * 1000);
+    switch (outcome.kind) {
+    case TJobOutcome::TKind::Exited:
+        return outcome.code == 0 ? "" : "exit code " + std::to_string(outcome.code);
+    case TJobOutcome::TKind::TimedOut:
+        return "still running after " + std::to_string(limitSeconds) +
+               " s, ended with whatever it had started";
+    case TJobOutcome::TKind::NotStarted:
+        break;
+    }
+    return "could not be started, error " + std::to_string(outcome.code);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::optional<TOptions> options = ParsedOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: run-tests [--time-limit=SECONDS] [LIST]\n");
+        return NoRun;
+    }
+    const std::string listName = runner::Narrowed(options->list);
+    std::vector<TListedTest> tests;
+    try {
+        tests = runner::ReadTestList(options->list);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "run-tests: %s: %s\n", listName.c_str(), error.what());
+        return NoRun;
+    }
+    if (tests.empty()) {
+        std::fprintf(stderr, "run-tests: %s lists no test\n", listName.c_str());
+        return NoRun;
+    }
+
+    const std::wstring folder = FolderOf(options->list);
+    std::printf("run-tests: %s, %zu test%s, each ended after %lu s\n", listName.c_str(),
+                tests.size(), tests.size() == 1 ? "" : "s", options->limitSeconds);
+    std::string failedNames;
+    int passed = 0;
+    int failed = 0;
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const std::string position =
+            "[" + std::to_string(i + 1) + "/" + std::to_string(tests.size()) + "] " + tests[i].name;
+        std::printf("%s\n", position.c_str());
+        // The test writes to the same handle: what the runner wrote must be there first.
+        std::fflush(stdout);
+        const std::string failure = Failure(tests[i], folder, options->limitSeconds);
+        if (failure.empty()) {
+            ++passed;
+            std::printf("%s: passed\n", position.c_str());
+        } else {
+            ++failed;
+            failedNames += (failedNames.empty() ? "" : ", ") + tests[i].name;
+            std::printf("%s: FAILED, %s\n", position.c_str(), failure.c_str());
+        }
+        std::fflush(stdout);
+    }
+    if (failed)
+        std::printf("failed: %s\n", failedNames.c_str());
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed ? SomeFailed : 0;
+}
