@@ -73,7 +73,8 @@ qv_release_copy() {
         echo "git lists no tracked file to copy"
         return 1
     fi
-    (cd "$QV_ROOT" && cp -P --parents -t "$1" "${files[@]}")
+    (cd "$QV_ROOT" && cp -P --parents -t "$1" "${files[@]}") ||
+        { echo "the tracked files could not be copied to $1" && return 1; }
 }
 
 # qv_release_build SOURCE: builds what the release needs (no test) in the tree SOURCE, in its
