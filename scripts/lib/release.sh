@@ -90,6 +90,13 @@ qv_release_build() {
     qv_release_pack "$1/build/mingw" "$1/build/release"
 }
 
+# qv_release_list ITEMS...: the items, separated by commas.
+qv_release_list() {
+    local list
+    printf -v list '%s, ' "$@"
+    echo "${list%, }"
+}
+
 # qv_release_compare FIRST SECOND: compares the zips and exes of the release folders FIRST and
 # SECOND byte for byte; fails naming each that differs (and, for the zip, the entries that do).
 qv_release_compare() {
@@ -104,10 +111,10 @@ qv_release_compare() {
             done
             ((${#entries[@]})) || entries=("the same contents, packed otherwise")
         fi
-        differ+=("$name${entries[*]:+ (${entries[*]})}")
+        differ+=("$name${entries[*]:+ ($(qv_release_list "${entries[@]}"))}")
     done
     if ((${#differ[@]})); then
-        echo "the second build's ${differ[*]} differed from the first's"
+        echo "the second build's $(qv_release_list "${differ[@]}") differed from the first's"
         return 1
     fi
 }
