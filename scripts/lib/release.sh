@@ -1,0 +1,143 @@
+# The release, a zip that anyone can rebuild byte for byte: packing it with its checksums and the
+# toolchain that made it, checking how it was packed, and building it again from a copy of the tree
+# to show that the same bytes come out. Source it after common.sh. Functions print what went wrong
+# on standard output, for a summary line, and the builds' output to a log that a failure names.
+
+# The zip's entries, in their order.
+QV_RELEASE_FILES=(Quorvandel.exe guide-ja.html readme.txt)
+# The packages whose versions decide the release's bytes: another version may pack other bytes.
+QV_RELEASE_TOOLCHAIN=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    mingw-w64-x86-64-dev cmake cmark-gfm zip
+)
+
+# qv_release_toolchain: the Debian release and the versions of the toolchain's packages.
+qv_release_toolchain() {
+    echo "debian $(cat /etc/debian_version)"
+    dpkg-query -W -f '${Package} ${Version}\n' "${QV_RELEASE_TOOLCHAIN[@]}"
+}
+
+# qv_release_pack BUILD OUT: packs the release of the mingw build folder BUILD into the folder OUT
+# and prints the zip's path. OUT gets Quorvandel-<version>.zip, Quorvandel.exe, SHA256SUMS for
+# those two, and toolchain.txt. Every entry of the zip is dated at the build's source date (the
+# exe's own time stamp), read in UTC, with mode 644 and no extra field: no owner ids, no local
+# times, so the packer's time zone, umask and account leave no trace.
+qv_release_pack() {
+    local build=$1 out version date stage zip
+    out=$(mkdir -p "$2" && cd "$2" && pwd) || return
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    date=$(<"$build/source-date-epoch") || return
+    zip=$out/Quorvandel-$version.zip
+    stage=$build/release/stage
+    rm -rf "$stage" "$zip" &&
+        mkdir -p "$stage" &&
+        cp "$build/app/Quorvandel.exe" "$build/release/guide-ja.html" "$build/release/readme.txt" \
+            "$stage" &&
+        chmod 644 "$stage"/* &&
+        touch -d "@$date" "$stage"/* &&
+        (cd "$stage" && env -u ZIP -u ZIPOPT TZ=UTC zip -q -X "$zip" "${QV_RELEASE_FILES[@]}") &&
+        cp "$stage/Quorvandel.exe" "$out" &&
+        (cd "$out" && sha256sum "${zip##*/}" Quorvandel.exe >SHA256SUMS) &&
+        qv_release_toolchain >"$out/toolchain.txt" ||
+        return
+    echo "$zip"
+}
+
+# qv_release_check_zip ZIP DATE: fails, saying how, unless ZIP holds the release's files in their
+# order, each with mode 644, no extra field, and the time DATE (seconds since 1970) shows in UTC,
+# rounded up to the even second as a zip's time is.
+qv_release_check_zip() {
+    local time name expected="" listing
+    time=$(TZ=UTC date -d "@$(($2 + $2 % 2))" +%Y%m%d.%H%M%S)
+    for name in "${QV_RELEASE_FILES[@]}"; do
+        expected+="-rw-r--r-- - $time $name"$'\n'
+    done
+    # "-rw-r--r--  3.0 unx   133632 b- defX 20231114.221320 Quorvandel.exe": the second letter of
+    # the fifth column is x or X when an entry has an extra field.
+    listing=$(zipinfo -T "$1" | awk '/^-/ { print $1, substr($5, 2, 1), $7, $8 }') || return
+    if [[ $listing$'\n' != "$expected" ]]; then
+        echo "the zip's entries were not the release's files, in order, mode 644, no extra field," \
+            "dated $time UTC: ${listing//$'\n'/; }"
+        return 1
+    fi
+}
+
+# qv_release_copy DEST: copies the files git tracks, as they stand in the working tree (a tracked
+# file deleted there is left out), to the folder DEST.
+qv_release_copy() {
+    local file files=()
+    while IFS= read -r -d '' file; do
+        [[ -e $QV_ROOT/$file ]] && files+=("$file")
+    done < <(git -C "$QV_ROOT" ls-files -z)
+    if ((${#files[@]} == 0)); then
+        echo "git lists no tracked file to copy"
+        return 1
+    fi
+    (cd "$QV_ROOT" && cp -P --parents -t "$1" "${files[@]}") ||
+        { echo "the tracked files could not be copied to $1" && return 1; }
+}
+
+# qv_release_build SOURCE: builds what the release needs (no test) in the tree SOURCE, in its
+# build/mingw, packs it into its build/release, and prints the zip's path.
+qv_release_build() {
+    local log=$1/build/release-build.log
+    mkdir -p "$1/build"
+    if ! (cd "$1" && cmake --preset mingw -DBUILD_TESTING=OFF &&
+        cmake --build --preset mingw --target Quorvandel qv_guide_page) >"$log" 2>&1; then
+        echo "the release's build in $1 failed (see $log)"
+        return 1
+    fi
+    qv_release_pack "$1/build/mingw" "$1/build/release"
+}
+
+# qv_release_list ITEMS...: the items, separated by commas.
+qv_release_list() {
+    local list
+    printf -v list '%s, ' "$@"
+    echo "${list%, }"
+}
+
+# qv_release_compare FIRST SECOND: compares the zips and exes of the release folders FIRST and
+# SECOND byte for byte; fails naming each that differs (and, for the zip, the entries that do).
+qv_release_compare() {
+    local first=$1 second=$2 name entry entries differ=()
+    for name in "$(cd "$first" && echo Quorvandel-*.zip)" Quorvandel.exe; do
+        cmp -s "$first/$name" "$second/$name" && continue
+        entries=()
+        if [[ $name == *.zip ]]; then
+            for entry in "${QV_RELEASE_FILES[@]}"; do
+                cmp -s <(unzip -p "$first/$name" "$entry") <(unzip -p "$second/$name" "$entry") ||
+                    entries+=("$entry")
+            done
+            ((${#entries[@]})) || entries=("the same contents, packed otherwise")
+        fi
+        differ+=("$name${entries[*]:+ ($(qv_release_list "${entries[@]}"))}")
+    done
+    if ((${#differ[@]})); then
+        echo "the second build's $(qv_release_list "${differ[@]}") differed from the first's"
+        return 1
+    fi
+}
+
+# qv_release_rebuild FIRST: builds the release a second time, from a copy of the tracked files in
+# a folder of its own, under another time zone (Asia/Tokyo) and umask 002, at the source date of
+# FIRST's build, and compares it with the release in FIRST; prints the zip's SHA-256 when the two
+# are the same. The copy is removed then, and kept, with its path said, when they differ.
+qv_release_rebuild() {
+    local first=$1 date=$2 copy verdict
+    if [[ $(TZ=Asia/Tokyo date +%z) != +0900 ]]; then
+        echo "the time zone Asia/Tokyo is unknown here (tzdata missing?): the rebuild would prove less"
+        return 1
+    fi
+    copy=$(mktemp -d) || return
+    if ! verdict=$(
+        umask 002
+        export TZ=Asia/Tokyo SOURCE_DATE_EPOCH=$date
+        qv_release_copy "$copy" && qv_release_build "$copy"
+    ) || ! verdict=$(qv_release_compare "$first" "$copy/build/release"); then
+        echo "$verdict; the second build is kept in $copy"
+        return 1
+    fi
+    rm -rf "$copy"
+    sha256sum <"$(cd "$first" && echo "$PWD"/Quorvandel-*.zip)" | cut -d' ' -f1
+}
