@@ -57,6 +57,16 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::wstring Describe(HWND window) {
+    if (window == nullptr || !::IsWindow(window))
+        return L"no window";
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return ClassOf(window) + L" \"" + WindowText(window) + L"\" of process " +
+           std::to_wstring(process) +
+           (process == ::GetCurrentProcessId() ? L" (this test's)" : L"");
+}
+
 RECT RectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
