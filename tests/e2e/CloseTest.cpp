@@ -3,6 +3,7 @@
 
 #include "support/win32/KeyWatch.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -61,8 +62,12 @@ std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
             break;
         steps += L"no sign of closing, the foreground: " + e2e::Foreground() + L"; ";
     }
-    if (process.WaitForExit() == 0u)
+    if (process.WaitForExit() == 0u) {
+        // Passed, yet worth knowing: how often the keys are lost (bench/e2e-loop shows it).
+        if (steps.find(L"no sign of closing") != std::wstring::npos)
+            std::printf("note: Alt+F4 was pressed again: %s\n", win32test::Utf8(steps).c_str());
         return {};
+    }
     return steps + Outcome(form, process) + L"; the foreground now: " + e2e::Foreground() +
            L"; the keys the system saw: " + (keys.Watching() ? keys.Seen() : L"(not watched)");
 }

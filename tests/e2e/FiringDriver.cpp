@@ -33,13 +33,7 @@ public:
 
     // Writes the line in UTF-8 straight to the file: nothing waits in a buffer.
     void Line(const std::wstring& text) {
-        const std::wstring withEnd = text + L"\n";
-        const int size =
-            WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
-                                nullptr, 0, nullptr, nullptr);
-        std::string bytes(size, '\0');
-        WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
-                            bytes.data(), size, nullptr, nullptr);
+        const std::string bytes = win32test::Utf8(text + L"\n");
         DWORD written = 0;
         WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     }
