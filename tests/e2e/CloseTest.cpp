@@ -51,21 +51,23 @@ std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
                  std::wstring(taken ? L"" : L", the system refused part of it") + L"; ";
         if (win32test::WaitUntil(closing, e2e::AttemptMs))
             break;
-        // A busy program may not have read its keys yet: it is waited for until it answers.
+        // A busy program may not have read its keys yet: it is waited for until it answers, and
+        // then given the time of a try to read them.
         DWORD_PTR answer = 0;
         if (!::SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, win32test::PatienceMs,
                                    &answer)) {
             steps += L"the program did not answer; ";
             break;
         }
-        if (closing())
+        if (win32test::WaitUntil(closing, e2e::AttemptMs))
             break;
         steps += L"no sign of closing, the foreground: " + e2e::Foreground() + L"; ";
     }
     if (process.WaitForExit() == 0u) {
         // Passed, yet worth knowing: how often the keys are lost (bench/e2e-loop shows it).
         if (steps.find(L"no sign of closing") != std::wstring::npos)
-            std::printf("note: Alt+F4 was pressed again: %s\n", win32test::Utf8(steps).c_str());
+            std::printf("note: Alt+F4 was pressed again: %sthe keys the system saw: %s\n",
+                        win32test::Utf8(steps).c_str(), win32test::Utf8(keys.Seen()).c_str());
         return {};
     }
     return steps + Outcome(form, process) + L"; the foreground now: " + e2e::Foreground() +
