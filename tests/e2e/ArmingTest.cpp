@@ -18,9 +18,11 @@ protected:
     // Types both pickers; an hour or minute that cannot be typed fails the test.
     void Pick(const std::wstring& hour, const std::wstring& minute) {
         ASSERT_TRUE(e2e::TypeInto(window_.hour, hour))
-            << "the hour picker shows " << win32test::WindowText(window_.hour);
+            << "the hour picker shows " << win32test::WindowText(window_.hour)
+            << ", the foreground: " << e2e::Foreground();
         ASSERT_TRUE(e2e::TypeInto(window_.minute, minute))
-            << "the minute picker shows " << win32test::WindowText(window_.minute);
+            << "the minute picker shows " << win32test::WindowText(window_.minute)
+            << ", the foreground: " << e2e::Foreground();
     }
 
     // Found once the form is on screen.
@@ -75,11 +77,12 @@ TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
 
     EXPECT_TRUE(e2e::RetryUntil(
         [&] {
-            e2e::BringToForeground(box);
-            win32test::PressChord({VK_RETURN});
+            // Return goes to the report only while it holds the foreground.
+            if (e2e::BringToForeground(box))
+                win32test::PressChord({VK_RETURN});
         },
         [&] { return !IsWindow(box); }))
-        << "the report stayed up";
+        << "the report stayed up, the foreground: " << e2e::Foreground();
     EXPECT_EQ(e2e::LookOf(window_), L"Idle");
     EXPECT_EQ(win32test::WindowText(window_.hour), GetParam().hour);
     EXPECT_EQ(win32test::WindowText(window_.minute), GetParam().minute);

@@ -1,33 +1,109 @@
 // Every way a person closes the program ends it cleanly.
 #include "QuorvandelTest.h"
 
+#include "support/win32/KeyWatch.h"
+
+#include <cstdio>
+#include <string>
+
 namespace {
+
+bool Ended(const win32test::TProcess& process) {
+    return ::WaitForSingleObject(process.Handle(), 0) == WAIT_OBJECT_0;
+}
+
+// Whether the program has begun to close: it has ended, or its form is gone or hidden.
+bool Closing(HWND form, const win32test::TProcess& process) {
+    return Ended(process) || !::IsWindow(form) || !::IsWindowVisible(form);
+}
+
+// What became of the program and its form, for a failure message.
+std::wstring Outcome(HWND form, const win32test::TProcess& process) {
+    std::wstring outcome;
+    if (const auto code = process.WaitForExit(0))
+        outcome = L"the program ended with exit code " + std::to_wstring(*code);
+    else
+        outcome = L"the program still runs";
+    if (!::IsWindow(form))
+        return outcome + L", its form is gone (it was closed)";
+    return outcome +
+           (::IsWindowVisible(form) ? L", its form still shows" : L", its form is hidden");
+}
+
+// Alt+F4 as a person presses it: only while the form is confirmed as the foreground window, and
+// again only when the program, answering its messages, shows no sign of closing and the form still
+// holds the foreground, that is when the keys were lost. Never once it has begun to close: a second
+// Alt+F4 would go to whatever is in front then, a console or the desktop's Shut Down dialog.
+// Answers what happened when the program did not end with exit code 0: each step with the
+// foreground window, the keys the system saw, and what became of the program and its form.
+std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
+    const win32test::TKeyWatch keys;
+    std::wstring steps;
+    const auto closing = [&] { return Closing(form, process); };
+    const int tries = 3;
+    for (int attempt = 1; attempt <= tries && !closing(); ++attempt) {
+        if (!e2e::BringToForeground(form)) {
+            steps += L"the form did not get the foreground, " + e2e::Foreground() + L" held it; ";
+            break;
+        }
+        const bool taken = win32test::PressChord({VK_MENU, VK_F4});
+        steps += L"Alt+F4 pressed with the form in the foreground" +
+                 std::wstring(taken ? L"" : L", the system refused part of it") + L"; ";
+        if (win32test::WaitUntil(closing, e2e::AttemptMs))
+            break;
+        // A busy program may not have read its keys yet: it is waited for until it answers, and
+        // then given the time of a try to read them.
+        DWORD_PTR answer = 0;
+        if (!::SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_NORMAL, win32test::PatienceMs,
+                                   &answer)) {
+            steps += L"the program did not answer; ";
+            break;
+        }
+        if (win32test::WaitUntil(closing, e2e::AttemptMs))
+            break;
+        steps += L"no sign of closing, the foreground: " + e2e::Foreground() + L"; ";
+    }
+    if (process.WaitForExit() == 0u) {
+        // Passed, yet worth knowing: how often the keys are lost (bench/e2e-loop shows it).
+        if (steps.find(L"no sign of closing") != std::wstring::npos)
+            std::printf("note: Alt+F4 was pressed again: %sthe keys the system saw: %s\n",
+                        win32test::Utf8(steps).c_str(), win32test::Utf8(keys.Seen()).c_str());
+        return {};
+    }
+    return steps + Outcome(form, process) + L"; the foreground now: " + e2e::Foreground() +
+           L"; the keys the system saw: " + (keys.Watching() ? keys.Seen() : L"(not watched)");
+}
 
 struct TCloseWay {
     const char* name;
-    void (*close)(HWND form, HWND application);
+    // Closes the program; answers what went wrong, empty when it ended with exit code 0.
+    std::wstring (*close)(HWND form, HWND application, const win32test::TProcess& process);
 };
 
 void PrintTo(const TCloseWay& way, std::ostream* out) {
     *out << way.name;
 }
 
+// Close posted to WINDOW, as the window manager posts it; the program's end is waited for.
+std::wstring PostClose(HWND window, HWND form, const win32test::TProcess& process) {
+    ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return process.WaitForExit() == 0u ? std::wstring() : Outcome(form, process);
+}
+
 const TCloseWay CloseWays[] = {
-    {"CloseBox", [](HWND form, HWND) { PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    {"AltF4",
-     [](HWND form, HWND) {
-         ASSERT_TRUE(e2e::BringToForeground(form));
-         win32test::PressChord({VK_MENU, VK_F4});
-     }},
+    {"CloseBox", [](HWND form, HWND,
+                    const win32test::TProcess& process) { return PostClose(form, form, process); }},
+    {"AltF4", &PressAltF4},
     {"TaskbarClose",
-     [](HWND, HWND application) { PostMessageW(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+     [](HWND form, HWND application, const win32test::TProcess& process) {
+         return PostClose(application, form, process);
+     }},
 };
 
 class CloseTest : public QuorvandelTest, public testing::WithParamInterface<TCloseWay> {};
 
 TEST_P(CloseTest, EndsTheProgramWithExitCodeZero) {
-    GetParam().close(form_, application_);
-    EXPECT_EQ(process_->WaitForExit(), 0u);
+    EXPECT_EQ(GetParam().close(form_, application_, *process_), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseTest, testing::ValuesIn(CloseWays),

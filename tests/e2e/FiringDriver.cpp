@@ -1,6 +1,8 @@
 // Drives the Quorvandel.exe of its Wine session through a whole armed life, and writes what it sees
 // to the file named on its command line, a line at a time, so that the lines survive the shutdown
 // that ends this driver too:
+//   started            the driver runs (before anything else)
+//   form CAPTION       the main form found with every control
 //   tick CAPTION       each distinct caption the ticks bring while a time not now is armed
 //   cancelled CAPTION  the caption once cancelling has brought back the Idle look
 //   changed CAPTION    a caption that came after that (there should be none)
@@ -31,13 +33,7 @@ public:
 
     // Writes the line in UTF-8 straight to the file: nothing waits in a buffer.
     void Line(const std::wstring& text) {
-        const std::wstring withEnd = text + L"\n";
-        const int size =
-            WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
-                                nullptr, 0, nullptr, nullptr);
-        std::string bytes(size, '\0');
-        WideCharToMultiByte(CP_UTF8, 0, withEnd.data(), static_cast<int>(withEnd.size()),
-                            bytes.data(), size, nullptr, nullptr);
+        const std::string bytes = win32test::Utf8(text + L"\n");
         DWORD written = 0;
         WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     }
@@ -87,9 +83,7 @@ bool ArmNow(TReport& report, const e2e::TMainWindow& window) {
 }
 
 int Fail(TReport& report, const std::wstring& what) {
-    const HWND foreground = GetForegroundWindow();
-    report.Line(L"failed " + what + L" (the foreground window: " + win32test::ClassOf(foreground) +
-                L" \"" + win32test::WindowText(foreground) + L"\")");
+    report.Line(L"failed " + what + L" (the foreground window: " + e2e::Foreground() + L")");
     return StepFailed;
 }
 
@@ -103,9 +97,11 @@ int wmain(int argc, wchar_t** argv) {
     if (!report.Open()) {
         return StepFailed;
     }
+    report.Line(L"started");
     const HWND form = e2e::WaitForMainForm(0);
     if (form == nullptr)
         return Fail(report, L"the main form did not appear with its controls");
+    report.Line(L"form " + win32test::WindowText(form));
     const e2e::TMainWindow window(form);
     if (!window.Complete()) {
         return Fail(report, L"the main form lacks a picker or a button");

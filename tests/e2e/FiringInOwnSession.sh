@@ -24,31 +24,55 @@ esac
 
 work=$(mktemp -d)
 qv_at_exit "rm -rf '$work'"
+# What tells a shutdown from a crash or a session that went down: how each ended and when, the
+# lines the driver wrote (the first as soon as it runs), and what Wine wrote for each.
+program_status=running program_end=running driver_end=running
 fail() {
     echo "FAILED ($QV_WINE_LOCALE): $*" >&2
-    echo "--- the driver's exit code: $driver_status" >&2
+    echo "--- the driver's exit code: $driver_status, it ended $driver_end s after the start" >&2
+    echo "--- the program's exit code: $program_status, it ended $program_end s after the start" >&2
+    echo "--- the session's wineserver: $(session_state)" >&2
     echo "--- what the driver saw:" >&2
     cat "$work/seen" >&2 2>/dev/null || true
     echo "--- what Wine said while the driver ran:" >&2
     tail -n 20 "$work/driver-errors" >&2 2>/dev/null || true
+    echo "--- what Wine said while the program ran:" >&2
+    tail -n 20 "$work/program-errors" >&2 2>/dev/null || true
     echo "--- the program's standard output:" >&2
     cat -A "$work/stdout" >&2
     exit 1
 }
+# Whether the session's wineserver still runs: a server of this user with the session's prefix.
+session_state() {
+    local dir
+    for dir in /proc/[0-9]*; do
+        [[ $(cat "$dir/comm" 2>/dev/null) == wineserver* ]] || continue
+        tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        echo "still up"
+        return
+    done
+    echo "gone"
+}
 
 # A session apart: the shutdown ends every program of it.
 qv_session_start
-"$QV_WINE" "$exe" </dev/null >"$work/stdout" 2>/dev/null &
+start=$SECONDS
+"$QV_WINE" "$exe" </dev/null >"$work/stdout" 2>"$work/program-errors" &
 program=$!
 driver_status=0
 "$QV_WINE" "$driver" "$(qv_windows_path "$work/seen")" </dev/null >/dev/null 2>"$work/driver-errors" ||
     driver_status=$?
+driver_end=$((SECONDS - start))
 
-grep -q '^failed' "$work/seen" && fail "a step failed"
 # Ended, or ended and not yet waited for.
 program_ended() { [[ $(ps -o stat= -p "$program" 2>/dev/null) != [^Z]* ]]; }
-qv_poll 60 program_ended || fail "Quorvandel.exe still runs after the shutdown request"
-wait "$program" || true
+if qv_poll 60 program_ended; then
+    program_end=$((SECONDS - start))
+    program_status=0
+    wait "$program" || program_status=$?
+fi
+grep -q '^failed' "$work/seen" && fail "a step failed"
+[[ $program_status != running ]] || fail "Quorvandel.exe still runs after the shutdown request"
 
 ((driver_status != 3)) || fail "the shutdown did not end the driver"
 ticks=$(grep -c '^tick ' "$work/seen" || true)
@@ -59,4 +83,5 @@ grep -qxE "cancelled -Quorvandel-$clock" "$work/seen" || fail "no clock caption 
 grep -q '^changed ' "$work/seen" && fail "the caption changed after cancelling"
 grep -qx 'fired ShutDownします。' "$work/seen" || fail "arming the current minute did not fire"
 [[ ! -s $work/stdout ]] || fail "the program wrote to its standard output"
-echo "$QV_WINE_LOCALE: ticked, stopped, fired and ended with an empty standard output"
+echo "$QV_WINE_LOCALE: ticked, stopped, fired and ended with an empty standard output" \
+    "(the program's exit code $program_status, the driver's $driver_status)"

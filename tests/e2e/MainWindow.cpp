@@ -35,25 +35,29 @@ HWND WaitForMainForm(DWORD processId) {
 bool TypeInto(HWND picker, const std::wstring& text) {
     const HWND edit = FindWindowExW(picker, nullptr, L"Edit", nullptr);
     const HWND form = GetAncestor(picker, GA_ROOT);
-    // Keys go where the focus is: they wait until the click has put it into the edit field, so
-    // that a click Wine lost cannot send them to the other picker.
+    // Keys go where the focus is: they wait until the form holds the foreground and the click has
+    // put the focus into the edit field, so that a click Wine lost cannot send them to the other
+    // picker, nor a window in front take them.
     const DWORD focusMs = 1000;
-    return edit && RetryUntil(
-                       [&] {
-                           BringToForeground(form);
-                           win32test::Click(edit);
-                           if (!win32test::WaitUntil(
-                                   [&] { return win32test::FocusOf(edit) == edit; }, focusMs))
-                               return;
-                           win32test::PressChord({VK_HOME});
-                           win32test::PressChord({VK_SHIFT, VK_END});
-                           if (text.empty()) {
-                               win32test::PressChord({VK_DELETE});
-                           } else {
-                               win32test::TypeText(text);
-                           }
-                       },
-                       [&] { return win32test::WindowText(picker) == text; });
+    return edit &&
+           RetryUntil(
+               [&] {
+                   if (!BringToForeground(form))
+                       return;
+                   win32test::Click(edit);
+                   if (!win32test::WaitUntil(
+                           [&] { return HasForeground(form) && win32test::FocusOf(edit) == edit; },
+                           focusMs))
+                       return;
+                   win32test::PressChord({VK_HOME});
+                   win32test::PressChord({VK_SHIFT, VK_END});
+                   if (text.empty()) {
+                       win32test::PressChord({VK_DELETE});
+                   } else {
+                       win32test::TypeText(text);
+                   }
+               },
+               [&] { return win32test::WindowText(picker) == text; });
 }
 
 std::wstring LookOf(const TMainWindow& window) {

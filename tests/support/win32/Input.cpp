@@ -9,8 +9,10 @@ namespace win32test {
 
 namespace {
 
-void Send(std::vector<INPUT> inputs) {
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+// Whether the system took every one of the inputs into its queue.
+bool Send(std::vector<INPUT> inputs) {
+    const UINT count = static_cast<UINT>(inputs.size());
+    return ::SendInput(count, inputs.data(), sizeof(INPUT)) == count;
 }
 
 INPUT Key(WORD virtualKey, DWORD flags, wchar_t character = 0) {
@@ -36,32 +38,45 @@ INPUT Mouse(DWORD flags, POINT to = {}) {
 
 } // namespace
 
-void PressChord(std::initializer_list<WORD> keys) {
+bool PressChord(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
     for (const WORD key : keys)
         inputs.push_back(Key(key, 0));
+    std::vector<INPUT> releases;
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
-        inputs.push_back(Key(*key, KEYEVENTF_KEYUP));
-    Send(std::move(inputs));
+        releases.push_back(Key(*key, KEYEVENTF_KEYUP));
+    inputs.insert(inputs.end(), releases.begin(), releases.end());
+    if (Send(std::move(inputs)))
+        return true;
+    // Cut short (the system refused input part-way): no key of the chord stays down for the next
+    // key press of any program.
+    Send(std::move(releases));
+    return false;
 }
 
-void TypeCharacter(wchar_t character) {
-    Send({Key(0, KEYEVENTF_UNICODE, character),
-          Key(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character)});
+bool TypeCharacter(wchar_t character) {
+    return Send({Key(0, KEYEVENTF_UNICODE, character),
+                 Key(0, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP, character)});
 }
 
-void TypeText(const std::wstring& text) {
+bool TypeText(const std::wstring& text) {
     for (const wchar_t character : text)
-        TypeCharacter(character);
+        if (!TypeCharacter(character))
+            return false;
+    return true;
 }
 
-void MoveMouse(POINT to) {
-    Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to)});
+bool MoveMouse(POINT to) {
+    return Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to)});
 }
 
-void Click(HWND window) {
-    Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, CentreOf(window)),
-          Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+bool ClickAt(POINT at) {
+    return Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at), Mouse(MOUSEEVENTF_LEFTDOWN),
+                 Mouse(MOUSEEVENTF_LEFTUP)});
+}
+
+bool Click(HWND window) {
+    return ClickAt(CentreOf(window));
 }
 
 } // namespace win32test

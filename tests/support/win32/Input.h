@@ -1,4 +1,6 @@
-// Input through the system's queue (SendInput), as a person's keys and mouse would give it.
+// Input through the system's queue (SendInput), as a person's keys and mouse would give it. Each
+// answers whether the system took all of it into its queue (it refuses input to a window of higher
+// integrity, and while the desktop is locked).
 #pragma once
 
 #include <windows.h>
@@ -8,15 +10,18 @@
 
 namespace win32test {
 
-// Presses `keys` in order and releases them in reverse (a chord such as Alt+F4).
-void PressChord(std::initializer_list<WORD> keys);
+// Presses `keys` in order and releases them in reverse (a chord such as Alt+F4); when the system
+// took only part of it, releases them all.
+bool PressChord(std::initializer_list<WORD> keys);
 // Types one character as Unicode input (KEYEVENTF_UNICODE): a key press and its release.
-void TypeCharacter(wchar_t character);
+bool TypeCharacter(wchar_t character);
 // Types each character of `text` in turn.
-void TypeText(const std::wstring& text);
+bool TypeText(const std::wstring& text);
 // Moves the mouse to that point of the screen.
-void MoveMouse(POINT to);
+bool MoveMouse(POINT to);
+// A left click at that point of the screen.
+bool ClickAt(POINT at);
 // A left click at the centre of the window.
-void Click(HWND window);
+bool Click(HWND window);
 
 } // namespace win32test

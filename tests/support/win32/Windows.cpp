@@ -57,6 +57,25 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+std::string Utf8(const std::wstring& text) {
+    const int length = static_cast<int>(text.size());
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring Describe(HWND window) {
+    if (window == nullptr || !::IsWindow(window))
+        return L"no window";
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return ClassOf(window) + L" \"" + WindowText(window) + L"\" of process " +
+           std::to_wstring(process) +
+           (process == ::GetCurrentProcessId() ? L" (this test's)" : L"");
+}
+
 RECT RectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);

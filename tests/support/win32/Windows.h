@@ -13,6 +13,12 @@ std::wstring ClassOf(HWND window);
 // empty when it does not answer within a few seconds, so that a hung program fails a test instead
 // of hanging it.
 std::wstring WindowText(HWND window);
+// TEXT in UTF-8, for a file or a console.
+std::string Utf8(const std::wstring& text);
+
+// The window as a person would name it on a failure: its class, its text and its process, or
+// "no window".
+std::wstring Describe(HWND window);
 RECT RectOf(HWND window);
 // The centre of the window, in screen coordinates.
 POINT CentreOf(HWND window);
