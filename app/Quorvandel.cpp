@@ -1,6 +1,5 @@
-// The program's entry: the library search restricted to the system folder, the system seam, then
-// the program built and its message loop run; standard output is closed at the normal end.
-#include "app/DllSearch.h"
+// The program's entry: the system seam, then the program built (its first step restricts the
+// library search) and its message loop run; standard output is closed at the normal end.
 #include "app/Startup.h"
 #include "os/win32/Win32Os.h"
 #include "rtl/StdOutput.h"
@@ -9,7 +8,6 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    app::RestrictDllSearch();
     os::TWin32Os system;
     os::TOsScope useSystem(system);
     app::TProgram program(Unit1::Form1);

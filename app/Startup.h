@@ -6,6 +6,7 @@
 #include "forms/Application.h"
 #include "forms/Loader.h"
 #include "forms/Window.h"
+#include "os/Os.h"
 #include "rtl/FormatSettings.h"
 
 namespace app {
@@ -13,8 +14,9 @@ namespace app {
 // The exit code of a program whose windows could not be created.
 inline constexpr int StartupFailed = 1;
 
-// Built in this order: the regional settings read, the application object with the program's
-// events and its title, the application's own windows checked, and the main form created.
+// Built in this order: the library search restricted, the regional settings read, the application
+// object with the program's events and its title, the application's own windows checked, and the
+// main form created.
 class TProgram {
 public:
     // Creates the main form, of class TFormClass, into `mainForm`. An error while it is created (a
@@ -43,11 +45,17 @@ public:
     }
 
 private:
+    // First of all, before anything of the program can load a library (the seam's members only
+    // find those the exe imports, and load shcore when first asked about a monitor).
+    struct TDllSearchRestricted {
+        TDllSearchRestricted() { os::Current().RestrictDllSearch(); }
+    };
     // The settings are read before anything else is made.
     struct TFormatSettingsRead {
         TFormatSettingsRead() { rtl::ReadFormatSettings(); }
     };
 
+    TDllSearchRestricted dllSearch_;
     TFormatSettingsRead settings_;
     forms::TApplication application_;
     TProgramEvents events_;

@@ -115,11 +115,6 @@ void TControl::ScaleBounds(int m, int d) {
               ::MulDiv(design_.Width, m, d), ::MulDiv(design_.Height, m, d));
 }
 
-SIZE TControl::ScaledSize(int m, int d) {
-    KeepDesign();
-    return {::MulDiv(design_.Width, m, d), ::MulDiv(design_.Height, m, d)};
-}
-
 void TControl::ScaleBy(int m, int d) {
     ScaleBounds(m, d);
     if (!parentFont_)

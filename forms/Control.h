@@ -125,8 +125,6 @@ protected:
     int DesignFontHeight();
     // Scales position and size alone by m/d, from the design's.
     void ScaleBounds(int m, int d);
-    // The design's size scaled by m/d.
-    SIZE ScaledSize(int m, int d);
     // The text as given before the window existed.
     const std::string& StoredText() const { return text_; }
 

@@ -2,8 +2,10 @@
 
 #include "Dpi.h"
 #include "Handles.h"
+#include "os/Os.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace forms {
 
@@ -61,8 +63,19 @@ void TForm::LayOut(int pixelsPerInch) {
     ScaleChildren(textHeight_, designTextHeight_);
 }
 
-SIZE TForm::SizeAt(int pixelsPerInch) {
-    return ScaledSize(TextHeightAt(pixelsPerInch), designTextHeight_);
+bool TForm::ScaleProposedSize(int pixelsPerInch, SIZE& size) {
+    const auto style = static_cast<std::uint32_t>(::GetWindowLongPtrW(Handle(), GWL_STYLE));
+    const auto extendedStyle =
+        static_cast<std::uint32_t>(::GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    os::TOs& system = os::Current();
+    const auto frameNow = system.GetNonClientSizeForDpi(style, extendedStyle, pixelsPerInch_);
+    const auto frameThen = system.GetNonClientSizeForDpi(style, extendedStyle, pixelsPerInch);
+    if (!frameNow || !frameThen)
+        return false;
+    const int textHeight = TextHeightAt(pixelsPerInch);
+    size.cx = ::MulDiv(size.cx - frameNow->Width, textHeight, textHeight_) + frameThen->Width;
+    size.cy = ::MulDiv(size.cy - frameNow->Height, textHeight, textHeight_) + frameThen->Height;
+    return true;
 }
 
 void TForm::ScaleTo(int pixelsPerInch) {
@@ -187,10 +200,12 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         AlignChildren();
         break;
     case WmGetDpiScaledSize:
-        // The rectangle Windows then suggests takes the contents' ratio, which is the text
-        // height's, not the resolutions'.
-        *reinterpret_cast<SIZE*>(lParam) = SizeAt(static_cast<int>(wParam));
-        return TRUE;
+        // The size the window has (a user may have resized it), with its contents in the ratio
+        // they take, the text height's, not the resolutions'; FALSE leaves Windows to scale it by
+        // the resolutions.
+        return ScaleProposedSize(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam))
+                   ? TRUE
+                   : FALSE;
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

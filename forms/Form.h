@@ -79,8 +79,10 @@ private:
     TFont FontAt(int pixelsPerInch);
     // The text height of that font, which the layout scales by.
     int TextHeightAt(int pixelsPerInch);
-    // The form's outer size as a load at `pixelsPerInch` makes it.
-    SIZE SizeAt(int pixelsPerInch);
+    // Turns `size`, an outer size that Windows proposes at the form's resolution, into the one to
+    // take at `pixelsPerInch`: the client area by the ratio of the text heights, inside the frame
+    // of the new resolution. False, and `size` as it was, where Windows cannot tell the frame.
+    bool ScaleProposedSize(int pixelsPerInch, SIZE& size);
     // The one way a layout is made for a screen of `pixelsPerInch`, at a load and at a change of
     // monitor alike: the form's font by the ratio of the resolutions, every control's position,
     // size and font from its design values by the ratio of the new text height to the design's.

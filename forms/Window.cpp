@@ -16,6 +16,10 @@ void* reporterContext = nullptr;
 
 } // namespace
 
+// The system windows that ours stays in the chain of after their objects went, each until its
+// WM_NCDESTROY.
+TWindow::TReplaced* TWindow::firstLeftInChain_ = nullptr;
+
 void SetExceptionReporter(TExceptionReporter newReporter, void* context) {
     reporter = newReporter;
     reporterContext = context;
@@ -88,10 +92,12 @@ HWND TWindow::CreateWindowHandle(const TWindowParams& params) {
 }
 
 void TWindow::Attach(HWND window) {
+    // Made first, so that nothing need be allocated when the object goes.
+    replaced_ = std::make_unique<TReplaced>(TReplaced{window, nullptr});
     Route(window);
     // Through the window's own procedure, not comctl32's SetWindowSubclass, whose chain Wine keeps
     // in a window property: three round trips to its server for every message.
-    systemProc_ = reinterpret_cast<WNDPROC>(
+    replaced_->Procedure = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
 }
 
@@ -101,7 +107,7 @@ void TWindow::Route(HWND window) {
     firstRouted = this;
 }
 
-void TWindow::Detach() {
+void TWindow::Detach(bool lastMessage) {
     if (window_ == nullptr)
         return;
     for (TWindow** link = &firstRouted; *link != nullptr; link = &(*link)->nextRouted_) {
@@ -111,12 +117,19 @@ void TWindow::Detach() {
         }
     }
     nextRouted_ = nullptr;
-    // The system's procedure back, unless someone has put another in front of ours since.
-    if (systemProc_ != nullptr &&
-        ::GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SubclassProc))
-        ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+    if (replaced_ != nullptr) {
+        if (::GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&SubclassProc))
+            ::SetWindowLongPtrW(window_, GWLP_WNDPROC,
+                                reinterpret_cast<LONG_PTR>(replaced_->Procedure));
+        else if (!lastMessage) {
+            // Someone has put another procedure in front of ours since, which passes messages on
+            // to ours: ours stays in the chain and passes them on to the one it replaced.
+            replaced_->Next = firstLeftInChain_;
+            firstLeftInChain_ = replaced_.release();
+        }
+        replaced_.reset();
+    }
     window_ = nullptr;
-    systemProc_ = nullptr;
 }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -132,10 +145,23 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
 LRESULT CALLBACK TWindow::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (TWindow* self = Routed(window))
         return self->Dispatch(message, wParam, lParam);
-    // Left in another's chain after its object went: the class's own procedure, which was the
-    // window's when it was subclassed.
-    return ::CallWindowProcW(reinterpret_cast<WNDPROC>(::GetClassLongPtrW(window, GCLP_WNDPROC)),
-                             window, message, wParam, lParam);
+    return PassLeftInChain(window, message, wParam, lParam);
+}
+
+LRESULT TWindow::PassLeftInChain(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (TReplaced** link = &firstLeftInChain_; *link != nullptr; link = &(*link)->Next) {
+        if ((*link)->Window != window)
+            continue;
+        const WNDPROC procedure = (*link)->Procedure;
+        // The window's last message: its entry goes with it.
+        if (message == WM_NCDESTROY) {
+            const std::unique_ptr<TReplaced> dropped(*link);
+            *link = dropped->Next;
+        }
+        return ::CallWindowProcW(procedure, window, message, wParam, lParam);
+    }
+    // Ours is in a window's chain only while its object lives or while it has an entry here.
+    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -143,7 +169,7 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     Guarded([&] { result = HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY) {
         // Destroyed from outside (with its parent or owner): nothing is left to destroy.
-        Detach();
+        Detach(true);
         owned_.Release();
     }
     return result;
@@ -154,8 +180,8 @@ LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (systemProc_ != nullptr)
-        return ::CallWindowProcW(systemProc_, window_, message, wParam, lParam);
+    if (replaced_ != nullptr)
+        return ::CallWindowProcW(replaced_->Procedure, window_, message, wParam, lParam);
     return ::DefWindowProcW(window_, message, wParam, lParam);
 }
 

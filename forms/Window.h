@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <type_traits>
 
 namespace forms {
@@ -95,12 +96,25 @@ private:
     // The routed object whose window is `window`, or none.
     static TWindow* Routed(HWND window);
     void Route(HWND window);
-    // Messages no longer come here.
-    void Detach();
+    // Messages no longer come here. `lastMessage`: the window is handling its WM_NCDESTROY, after
+    // which nothing reaches it.
+    void Detach(bool lastMessage = false);
+
+    // The procedure that ours replaced in a system window we subclass. Made when the window is
+    // subclassed, it outlives the object where another procedure has come in front of ours since,
+    // so that messages that still come through ours go on to it (Window.cpp).
+    struct TReplaced {
+        HWND Window;
+        WNDPROC Procedure;
+        TReplaced* Next = nullptr;
+    };
+    // Such a window's messages after its object went: on to the procedure ours replaced.
+    static LRESULT PassLeftInChain(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static TReplaced* firstLeftInChain_;
 
     HWND window_ = nullptr;
-    // The system class's procedure of a window we subclass; null for a class of ours.
-    WNDPROC systemProc_ = nullptr;
+    // Null for a class of ours.
+    std::unique_ptr<TReplaced> replaced_;
     // The next object whose window's messages are routed (Window.cpp).
     TWindow* nextRouted_ = nullptr;
     TWindowHandle owned_;

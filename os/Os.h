@@ -2,9 +2,10 @@
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
 // standard output handle, the process token, the shutdown request, the window timer, the power
-// request, the taskbar button's flash, the warning sound and the resolutions of the screens. The
-// program installs the Win32 implementation at start-up; tests install a fake to fix a clock, a
-// locale or a failure. This header is portable: it carries no <windows.h>.
+// request, the taskbar button's flash, the warning sound, the resolutions of the screens and a
+// window frame's size at each, and the restriction of the library search. The program installs
+// the Win32 implementation at start-up; tests install a fake to fix a clock, a locale or a
+// failure. This header is portable: it carries no <windows.h>.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +46,12 @@ struct TTokenPrivileges {
 };
 
 enum class TFileType { Unknown, Disk, Char, Pipe };
+
+// A width and a height, in pixels.
+struct TSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
 
 // Access to the process token for changing its privileges (the system's TOKEN_ADJUST_PRIVILEGES
 // and TOKEN_QUERY).
@@ -88,6 +95,14 @@ enum class TLocaleItem : std::uint32_t {
 class TOs {
 public:
     virtual ~TOs() = default;
+
+    // Restricts the search for a library loaded by its bare name to the system folder, so that
+    // one placed beside the exe (a Downloads folder, where a web page may have dropped one named
+    // like a system library) or in the current folder is never loaded; where Windows cannot
+    // (Windows 7 without update KB2533623), it only takes the current folder out of the search.
+    // It cannot be undone in the process: the start-up does it first, before anything loads a
+    // library.
+    virtual void RestrictDllSearch() = 0;
 
     // Clock.
     virtual TSystemTime GetLocalTime() = 0;
@@ -143,6 +158,11 @@ public:
     virtual unsigned GetSystemDpi() = 0;
     virtual std::optional<unsigned> GetDpiForWindow(THandle window) = 0;
     virtual std::optional<unsigned> GetDpiForMonitor(THandle monitor) = 0;
+    // What a window's frame (borders and caption) adds to its client area's width and height, for
+    // a window of the system's `style` and `extendedStyle`, without a menu, at a resolution of
+    // `dpi` (Windows 10 version 1607 on); nothing where Windows cannot tell it.
+    virtual std::optional<TSize>
+    GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle, unsigned dpi) = 0;
 };
 
 // The implementation in force. Using it before one is installed is a programming error.

@@ -25,6 +25,17 @@ static_assert(EsContinuous == ES_CONTINUOUS && EsSystemRequired == ES_SYSTEM_REQ
 static_assert(FlashStop == FLASHW_STOP && FlashTray == FLASHW_TRAY && FlashTimer == FLASHW_TIMER);
 static_assert(BeepWarning == MB_ICONWARNING);
 
+void TWin32Os::RestrictDllSearch() {
+    // Windows 8 and later have it, Windows 7 only with the update: looked up, or the exe would
+    // not start on a plain Windows 7.
+    using TSetDefaultDllDirectories = BOOL(WINAPI*)(DWORD);
+    const auto setDefaultDllDirectories =
+        FindSystemFunction<TSetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories");
+    if (setDefaultDllDirectories == nullptr ||
+        !setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32))
+        ::SetDllDirectoryW(L"");
+}
+
 TSystemTime TWin32Os::GetLocalTime() {
     SYSTEMTIME st;
     ::GetLocalTime(&st);
@@ -179,6 +190,16 @@ std::optional<unsigned> TWin32Os::GetDpiForMonitor(THandle monitor) {
         y == 0)
         return std::nullopt;
     return y;
+}
+
+std::optional<TSize> TWin32Os::GetNonClientSizeForDpi(std::uint32_t style,
+                                                      std::uint32_t extendedStyle, unsigned dpi) {
+    // The window rectangle around an empty client area at the origin is the frame alone.
+    RECT frame{0, 0, 0, 0};
+    if (adjustWindowRectExForDpi_ == nullptr ||
+        !adjustWindowRectExForDpi_(&frame, style, FALSE, extendedStyle, dpi))
+        return std::nullopt;
+    return TSize{frame.right - frame.left, frame.bottom - frame.top};
 }
 
 } // namespace os

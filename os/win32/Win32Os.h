@@ -8,6 +8,7 @@ namespace os {
 
 class TWin32Os final : public TOs {
 public:
+    void RestrictDllSearch() override;
     TSystemTime GetLocalTime() override;
     std::optional<std::wstring> GetLocaleInfoW(TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
@@ -35,12 +36,19 @@ public:
     unsigned GetSystemDpi() override;
     std::optional<unsigned> GetDpiForWindow(THandle window) override;
     std::optional<unsigned> GetDpiForMonitor(THandle monitor) override;
+    std::optional<TSize> GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle,
+                                                unsigned dpi) override;
 
 private:
     // SetCoalescableTimer, which Windows has from Windows 8 on, or null: found once, not at every
     // tick.
     const decltype(&::SetCoalescableTimer) setCoalescableTimer_ =
         FindSystemFunction<decltype(&::SetCoalescableTimer)>(L"user32.dll", "SetCoalescableTimer");
+    // AdjustWindowRectExForDpi, which Windows has from Windows 10 version 1607 on, or null (the
+    // headers declare it only for programs that require Windows 10).
+    using TAdjustWindowRectExForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    const TAdjustWindowRectExForDpi adjustWindowRectExForDpi_ =
+        FindSystemFunction<TAdjustWindowRectExForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     // Asked for by the first question about a monitor, not at start-up.
     TSystemLibrary shcore_{L"shcore.dll"};
 };

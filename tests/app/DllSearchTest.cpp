@@ -1,8 +1,8 @@
-// The program's first step, which keeps it from loading a library planted beside it: this test
-// program has one beside it (QvPlanted.dll) and loads it by its bare name, as Windows or a system
-// library loads one on demand. The step cannot be undone in a process, so the one test takes the
-// side without it first.
-#include "app/DllSearch.h"
+// The program's first step, the system seam's restriction of the library search, which keeps it
+// from loading a library planted beside it: this test program has one beside it (QvPlanted.dll)
+// and loads it by its bare name, as Windows or a system library loads one on demand. The step
+// cannot be undone in a process, so the one test takes the side without it first.
+#include "os/win32/Win32Os.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(DllSearch, ALibraryBesideTheProgramIsLoadedUntilTheStepAndNeverAfter) {
         EXPECT_NE(::GetProcAddress(beforeStep.get(), "QvPlanted"), nullptr);
     } // Freed, so that the next load searches again.
 
-    app::RestrictDllSearch();
+    os::TWin32Os().RestrictDllSearch();
 
     const TLibrary afterStep = LoadPlanted();
     const DWORD error = ::GetLastError();

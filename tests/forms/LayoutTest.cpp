@@ -7,6 +7,7 @@
 #include <array>
 #include <cwchar>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -299,7 +300,7 @@ protected:
     void BeforeCreate() override { fakeOs.WindowDpi = 144; }
 };
 
-TEST_F(TWindowDpiTest, TheFormIsLaidOutForItsWindowsResolutionAndAnswersWindowsInTheSameRatio) {
+TEST_F(TWindowDpiTest, TheFormIsLaidOutForItsWindowsResolution) {
     Unit1::TForm1 loadedAt144;
     forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
     const TLayout at144 = LayoutOf(loadedAt144);
@@ -327,14 +328,6 @@ TEST_F(TWindowDpiTest, TheFormIsLaidOutForItsWindowsResolutionAndAnswersWindowsI
              return OuterSize(Form().Handle());
          },
          Form(), at144},
-        {"a form at 96 asked for its size at 144",
-         [&loadedAt96] {
-             SIZE size{0, 0};
-             EXPECT_TRUE(::SendMessageW(loadedAt96.Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, 144,
-                                        reinterpret_cast<LPARAM>(&size)));
-             return size;
-         },
-         loadedAt96, LayoutOf(loadedAt96)},
         {"a change to the resolution it has: the suggested rectangle, the same fonts",
          [this, &suggested, &fontsAsOpened] {
              ::SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
@@ -354,6 +347,46 @@ TEST_F(TWindowDpiTest, TheFormIsLaidOutForItsWindowsResolutionAndAnswersWindowsI
         EXPECT_EQ(size.cx, sizeAt144.cx);
         EXPECT_EQ(size.cy, sizeAt144.cy);
         EXPECT_EQ(LayoutOf(c.form), c.layout);
+    }
+}
+
+// Before Windows moves a window to a monitor at another resolution, it proposes the window's size
+// at the present one (WM_GETDPISCALEDSIZE); Wine never asks. The user has made the window larger
+// than its design; the fake tells the frame's sizes, which do not follow the resolutions' ratio.
+TEST_F(TLayoutTest, AResizedWindowKeepsItsSizeOnAMonitorAtAnotherResolution) {
+    // The contents scale by the text height's ratio, 12 at 96 and, measured on this screen, m at
+    // 144 (18 in the design's face, more where the system substitutes it).
+    Unit1::TForm1 loadedAt144;
+    forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    const int m = loadedAt144.TextHeight();
+    ASSERT_GE(m, 18);
+    const SIZE enlarged{400, 249};
+    ::MoveWindow(Form().Handle(), 20, 30, enlarged.cx, enlarged.cy, TRUE);
+    Pump();
+
+    struct TCase {
+        const char* what;
+        std::map<unsigned, os::TSize> frames;
+        BOOL answer;
+        SIZE expected;
+    };
+    const TCase cases[] = {
+        // The client area 384 x 210 at 96, scaled, inside the frame at 144.
+        {"the frame told at both resolutions",
+         {{96, {16, 39}}, {144, {24, 57}}},
+         TRUE,
+         {::MulDiv(384, m, 12) + 24, ::MulDiv(210, m, 12) + 57}},
+        {"no frame told: Windows scales by itself", {}, FALSE, enlarged},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeOs.NonClientSizes = c.frames;
+        SIZE size = enlarged;
+        EXPECT_EQ(::SendMessageW(Form().Handle(), 0x02E4 /* WM_GETDPISCALEDSIZE */, 144,
+                                 reinterpret_cast<LPARAM>(&size)),
+                  c.answer);
+        EXPECT_EQ(size.cx, c.expected.cx);
+        EXPECT_EQ(size.cy, c.expected.cy);
     }
 }
 

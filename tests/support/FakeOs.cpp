@@ -39,6 +39,10 @@ std::string HandleText(os::THandle handle) {
     return Hex(handle);
 }
 
+void TFakeOs::RestrictDllSearch() {
+    Calls.push_back("RestrictDllSearch");
+}
+
 os::TSystemTime TFakeOs::GetLocalTime() {
     if (OnClockRead)
         OnClockRead();
@@ -197,6 +201,14 @@ void TFakeOs::FlashWindowEx(os::THandle window, std::uint32_t flags) {
 
 void TFakeOs::MessageBeep(std::uint32_t type) {
     Calls.push_back("MessageBeep(" + FlagNames(type, {{os::BeepWarning, "MB_ICONWARNING"}}) + ")");
+}
+
+std::optional<os::TSize> TFakeOs::GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
+                                                         unsigned dpi) {
+    const auto found = NonClientSizes.find(dpi);
+    if (found == NonClientSizes.end())
+        return std::nullopt;
+    return found->second;
 }
 
 std::vector<std::string> TFakeOs::CallsTo(const std::string& prefix) const {

@@ -59,12 +59,16 @@ public:
     unsigned SystemDpi = 96;
     std::optional<unsigned> WindowDpi;
     std::optional<unsigned> MonitorDpi;
+    // What a window's frame adds to its client area at each resolution, whatever its style; none
+    // where the resolution is missing (all of them, as on Windows before 10 version 1607).
+    std::map<unsigned, os::TSize> NonClientSizes;
 
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
 
     std::uint32_t LastError = 0;
 
+    void RestrictDllSearch() override;
     os::TSystemTime GetLocalTime() override;
     std::optional<std::wstring> GetLocaleInfoW(os::TLocaleItem item) override;
     void SetThreadLocaleToUserDefault() override;
@@ -93,6 +97,8 @@ public:
     unsigned GetSystemDpi() override { return SystemDpi; }
     std::optional<unsigned> GetDpiForWindow(os::THandle) override { return WindowDpi; }
     std::optional<unsigned> GetDpiForMonitor(os::THandle) override { return MonitorDpi; }
+    std::optional<os::TSize> GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
+                                                    unsigned dpi) override;
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;
