@@ -30,10 +30,13 @@ std::wstring Outcome(HWND form, const win32test::TProcess& process) {
            (::IsWindowVisible(form) ? L", its form still shows" : L", its form is hidden");
 }
 
-// Alt+F4 as a person presses it: only while the form is confirmed as the foreground window, and
-// again only when the program, answering its messages, shows no sign of closing and the form still
-// holds the foreground, that is when the keys were lost. Never once it has begun to close: a second
-// Alt+F4 would go to whatever is in front then, a console or the desktop's Shut Down dialog.
+// Alt+F4 as a person presses it: only while the form is confirmed as the foreground window. When
+// the program, answering its messages, shows no sign of closing and the form still holds the
+// foreground, the keys were lost (under load Wine loses a whole chord now and then, after the
+// system has seen it): the same key is then posted to the form itself, never pressed again. A
+// second press races the first one's late arrival: should the form close in between, it goes to
+// whatever is in front then, on Windows a console or the desktop's Shut Down dialog, under Wine
+// the desktop window, whose Close ends every program of the session (the test runner included).
 // Answers what happened when the program did not end with exit code 0: each step with the
 // foreground window, the keys the system saw, and what became of the program and its form.
 std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
@@ -46,9 +49,16 @@ std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
             steps += L"the form did not get the foreground, " + e2e::Foreground() + L" held it; ";
             break;
         }
-        const bool taken = win32test::PressChord({VK_MENU, VK_F4});
-        steps += L"Alt+F4 pressed with the form in the foreground" +
-                 std::wstring(taken ? L"" : L", the system refused part of it") + L"; ";
+        if (attempt == 1) {
+            const bool taken = win32test::PressChord({VK_MENU, VK_F4});
+            steps += L"Alt+F4 pressed with the form in the foreground" +
+                     std::wstring(taken ? L"" : L", the system refused part of it") + L"; ";
+        } else {
+            // F4 with Alt held, as the form's thread reads it from its queue.
+            constexpr LPARAM AltDown = LPARAM{1} << 29;
+            ::PostMessageW(form, WM_SYSKEYDOWN, VK_F4, AltDown | 1);
+            steps += L"Alt+F4 posted to the form; ";
+        }
         if (win32test::WaitUntil(closing, e2e::AttemptMs))
             break;
         // A busy program may not have read its keys yet: it is waited for until it answers, and
@@ -66,7 +76,8 @@ std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
     if (process.WaitForExit() == 0u) {
         // Passed, yet worth knowing: how often the keys are lost (bench/e2e-loop shows it).
         if (steps.find(L"no sign of closing") != std::wstring::npos)
-            std::printf("note: Alt+F4 was pressed again: %sthe keys the system saw: %s\n",
+            std::printf("note: Alt+F4 was posted after the keys were lost: %sthe keys the system "
+                        "saw: %s\n",
                         win32test::Utf8(steps).c_str(), win32test::Utf8(keys.Seen()).c_str());
         return {};
     }
