@@ -3,6 +3,7 @@
 // that ends this driver too:
 //   started            the driver runs (before anything else)
 //   form CAPTION       the main form found with every control
+//   armed HH:MM        what the pickers held when a time not now was armed
 //   tick CAPTION       each distinct caption the ticks bring while a time not now is armed
 //   cancelled CAPTION  the caption once cancelling has brought back the Idle look
 //   changed CAPTION    a caption that came after that (there should be none)
@@ -116,6 +117,10 @@ int wmain(int argc, wchar_t** argv) {
                                 win32test::WindowText(window.hour) + L" " +
                                 win32test::WindowText(window.minute));
     }
+    // What the pickers held when the program took them: a session that ends from here on can be
+    // told from one that ended before anything was armed.
+    report.Line(L"armed " + win32test::WindowText(window.hour) + L":" +
+                win32test::WindowText(window.minute));
     if (!WatchTicks(report, form, TicksToSee)) {
         return Fail(report, L"the caption did not tick");
     }
