@@ -6,7 +6,7 @@
 // wrong.
 #include "runner/JobRun.h"
 #include "runner/TestList.h"
-#include "runner/Utf8.h"
+#include "support/win32/Windows.h"
 
 #include <windows.h>
 
@@ -73,12 +73,12 @@ std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
 
 // What became of one test, as the runner prints it after the test's name; empty when it passed.
 std::string Failure(const TListedTest& test, const std::wstring& folder, DWORD limitSeconds) {
-    const std::wstring program = folder + L"\\" + runner::Widened(test.program);
+    const std::wstring program = folder + L"\\" + win32test::FromUtf8(test.program);
     if (::GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return "no program " + test.program + " in " + runner::Narrowed(folder);
+        return "no program " + test.program + " in " + win32test::Utf8(folder);
     std::wstring commandLine = L"\"" + program + L"\"";
     if (!test.arguments.empty())
-        commandLine += L" " + runner::Widened(test.arguments);
+        commandLine += L" " + win32test::FromUtf8(test.arguments);
     const TJobOutcome outcome = runner::RunInJob(program, commandLine, folder, limitSeconds * 1000);
     switch (outcome.kind) {
     case TJobOutcome::TKind::Exited:
@@ -100,7 +100,7 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: run-tests [--time-limit=SECONDS] [LIST]\n");
         return NoRun;
     }
-    const std::string listName = runner::Narrowed(options->list);
+    const std::string listName = win32test::Utf8(options->list);
     std::vector<TListedTest> tests;
     try {
         tests = runner::ReadTestList(options->list);

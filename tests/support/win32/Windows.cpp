@@ -66,6 +66,13 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
+std::wstring FromUtf8(const std::string& bytes) {
+    const int length = static_cast<int>(bytes.size());
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), length, text.data(), length));
+    return text;
+}
+
 std::wstring Describe(HWND window) {
     if (window == nullptr || !::IsWindow(window))
         return L"no window";

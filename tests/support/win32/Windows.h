@@ -15,6 +15,8 @@ std::wstring ClassOf(HWND window);
 std::wstring WindowText(HWND window);
 // TEXT in UTF-8, for a file or a console.
 std::string Utf8(const std::wstring& text);
+// UTF-8 BYTES as UTF-16, for the system's paths and command lines.
+std::wstring FromUtf8(const std::string& bytes);
 
 // The window as a person would name it on a failure: its class, its text and its process, or
 // "no window".
