@@ -141,8 +141,9 @@ qv_session_start() {
     qv_at_exit "WINEPREFIX='$WINEPREFIX' '$QV_WINESERVER' -k 2>/dev/null; WINEPREFIX='$WINEPREFIX' '$QV_WINESERVER' -w"
     # Starts the session's own processes (services, the virtual desktop) now, away from any output
     # of ours: started by the first test instead, they would hold its output pipe open until the
-    # session ends, and ctest would wait for them. rundll32 makes a window, hence the desktop.
-    "$QV_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
+    # session ends, and ctest would wait for them. rundll32 makes a window, hence the desktop. What
+    # they write under the caller's WINEDEBUG (nothing under the default) goes to desktop.log.
+    "$QV_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>"$dir/desktop.log"
 }
 
 # qv_session_joinable: whether the exported session (if any) runs in the chosen locale.

@@ -32,12 +32,18 @@ fail() {
     echo "--- the driver's exit code: $driver_status, it ended $driver_end s after the start" >&2
     echo "--- the program's exit code: $program_status, it ended $program_end s after the start" >&2
     echo "--- the session's wineserver: $(session_state)" >&2
+    echo "--- who asked for the session's end: $(session_ender)" >&2
+    # Each desktop's start and end, and the closing messages it got (WM_CLOSE, WM_SYSCOMMAND), by
+    # the log of whoever started that desktop.
+    echo "--- the session's desktop windows:" >&2
+    grep -HE 'message loop (starting|exiting)|got msg (0010|0112) ' "$QV_SESSION/desktop.log" \
+        "$work/program-errors" "$work/driver-errors" 2>/dev/null | sed 's|^.*/||' >&2 || true
     echo "--- what the driver saw:" >&2
     cat "$work/seen" >&2 2>/dev/null || true
     echo "--- what Wine said while the driver ran:" >&2
-    tail -n 20 "$work/driver-errors" >&2 2>/dev/null || true
+    grep -v ':trace:' "$work/driver-errors" 2>/dev/null | tail -n 20 >&2 || true
     echo "--- what Wine said while the program ran:" >&2
-    tail -n 20 "$work/program-errors" >&2 2>/dev/null || true
+    grep -v ':trace:' "$work/program-errors" 2>/dev/null | tail -n 20 >&2 || true
     echo "--- the program's standard output:" >&2
     cat -A "$work/stdout" >&2
     exit 1
@@ -54,7 +60,21 @@ session_state() {
     echo "gone"
 }
 
-# A session apart: the shutdown ends every program of it.
+# Who ends a session: the wineboot that ends it inherits the standard error of the program that
+# asked (the program's shutdown request, or the desktop window's Close in explorer, which the session's
+# start-up made), and its trace says that it ended the processes.
+session_ender() {
+    local log
+    for log in "$work/program-errors:the program" "$work/driver-errors:the driver" \
+        "$QV_SESSION/desktop.log:the desktop (explorer)"; do
+        grep -q ':trace:wineboot:' "${log%%:*}" 2>/dev/null && echo "${log#*:}" && return
+    done
+    echo "nobody of the session (no wineboot trace)"
+}
+
+# A session apart: the shutdown ends every program of it. Its programs trace what tells who ended
+# it: wineboot, and every message the desktop window gets.
+export WINEDEBUG=-all,+wineboot,+explorer
 qv_session_start
 start=$SECONDS
 "$QV_WINE" "$exe" </dev/null >"$work/stdout" 2>"$work/program-errors" &
