@@ -51,4 +51,11 @@ std::wstring Foreground() {
     return win32test::Describe(::GetForegroundWindow());
 }
 
+std::wstring PointerPlace() {
+    POINT at{};
+    ::GetCursorPos(&at);
+    return L"(" + std::to_wstring(at.x) + L", " + std::to_wstring(at.y) + L") over " +
+           win32test::Describe(::WindowFromPoint(at));
+}
+
 } // namespace e2e

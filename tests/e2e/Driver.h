@@ -32,5 +32,7 @@ bool HasForeground(HWND window);
 bool BringToForeground(HWND window);
 // The window that holds the foreground now, named for a failure message.
 std::wstring Foreground();
+// Where the mouse pointer is and the window under it, named for a failure message.
+std::wstring PointerPlace();
 
 } // namespace e2e

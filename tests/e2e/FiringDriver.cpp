@@ -3,6 +3,8 @@
 // that ends this driver too:
 //   started            the driver runs (before anything else)
 //   form CAPTION       the main form found with every control
+//   step WHAT: STATE   before and after each step of arming a time not now: the pickers, the
+//                      look, where the mouse pointer is and the window under it
 //   armed HH:MM        what the pickers held when a time not now was armed
 //   tick CAPTION       each distinct caption the ticks bring while a time not now is armed
 //   cancelled CAPTION  the caption once cancelling has brought back the Idle look
@@ -83,6 +85,14 @@ bool ArmNow(TReport& report, const e2e::TMainWindow& window) {
     return false;
 }
 
+// What a person would see of WINDOW at a step: the pickers, the look, the caption, and where the
+// mouse pointer is.
+std::wstring StateOf(const e2e::TMainWindow& window) {
+    return L"pickers " + win32test::WindowText(window.hour) + L" " +
+           win32test::WindowText(window.minute) + L", " + e2e::LookOf(window) + L", caption " +
+           win32test::WindowText(window.form) + L", pointer " + e2e::PointerPlace();
+}
+
 int Fail(TReport& report, const std::wstring& what) {
     report.Line(L"failed " + what + L" (the foreground window: " + e2e::Foreground() + L")");
     return StepFailed;
@@ -108,11 +118,22 @@ int wmain(int argc, wchar_t** argv) {
         return Fail(report, L"the main form lacks a picker or a button");
     }
 
+    // Until a time not now is armed, the pickers hold the current minute: a click on 時刻セット
+    // that nobody meant would fire. Each step says what the window showed before it.
+    const auto step = [&](const std::wstring& what) {
+        report.Line(L"step " + what + L": " + StateOf(window));
+    };
+    step(L"typing the hour " + e2e::HourNotNow());
     if (!e2e::TypeInto(window.hour, e2e::HourNotNow())) {
         return Fail(report, L"typing the hour " + e2e::HourNotNow() + L": " +
                                 win32test::WindowText(window.hour));
     }
-    if (!e2e::TypeInto(window.minute, L"30") || !e2e::ClickForLook(window, window.arm, L"Armed")) {
+    step(L"typing the minute 30");
+    if (!e2e::TypeInto(window.minute, L"30")) {
+        return Fail(report, L"typing the minute 30: " + win32test::WindowText(window.minute));
+    }
+    step(L"arming");
+    if (!e2e::ClickForLook(window, window.arm, L"Armed")) {
         return Fail(report, L"arming a time that is not now: " +
                                 win32test::WindowText(window.hour) + L" " +
                                 win32test::WindowText(window.minute));
