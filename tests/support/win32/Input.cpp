@@ -71,8 +71,13 @@ bool MoveMouse(POINT to) {
 }
 
 bool ClickAt(POINT at) {
-    return Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at), Mouse(MOUSEEVENTF_LEFTDOWN),
-                 Mouse(MOUSEEVENTF_LEFTUP)});
+    // The press and the release carry the point themselves: a bare button event goes down wherever
+    // the pointer stands when the system takes it, and something may move the pointer between the
+    // move and the press (a person's hand; under Wine its display driver, which puts the pointer
+    // back where it stood before a move, at first where the X display's shared pointer is).
+    constexpr DWORD There = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return Send({Mouse(There, at), Mouse(There | MOUSEEVENTF_LEFTDOWN, at),
+                 Mouse(There | MOUSEEVENTF_LEFTUP, at)});
 }
 
 bool Click(HWND window) {

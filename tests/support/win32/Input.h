@@ -19,7 +19,8 @@ bool TypeCharacter(wchar_t character);
 bool TypeText(const std::wstring& text);
 // Moves the mouse to that point of the screen.
 bool MoveMouse(POINT to);
-// A left click at that point of the screen.
+// A left click at that point of the screen, pressed and released there whatever moves the
+// pointer meanwhile.
 bool ClickAt(POINT at);
 // A left click at the centre of the window.
 bool Click(HWND window);
