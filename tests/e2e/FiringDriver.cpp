@@ -3,8 +3,8 @@
 // that ends this driver too:
 //   started            the driver runs (before anything else)
 //   form CAPTION       the main form found with every control
-//   step WHAT: STATE   before and after each step of arming a time not now: the pickers, the
-//                      look, where the mouse pointer is and the window under it
+//   step WHAT: STATE   before each step of arming a time not now: the pickers, the look, the
+//                      caption, where the mouse pointer is and the window under it
 //   armed HH:MM        what the pickers held when a time not now was armed
 //   tick CAPTION       each distinct caption the ticks bring while a time not now is armed
 //   cancelled CAPTION  the caption once cancelling has brought back the Idle look

@@ -60,9 +60,9 @@ session_state() {
     echo "gone"
 }
 
-# Who ends a session: the wineboot that ends it inherits the standard error of the program that
-# asked (the program's shutdown request, or the desktop window's Close in explorer, which the session's
-# start-up made), and its trace says that it ended the processes.
+# Who ended the session: the wineboot that ends one inherits the standard error of whoever asked
+# (the program's shutdown request, the driver, or the Close of the desktop window in the explorer
+# that the session's start-up made), and its trace goes there.
 session_ender() {
     local log
     for log in "$work/program-errors:the program" "$work/driver-errors:the driver" \

@@ -17,19 +17,13 @@ TProcess TProcess::Start(const std::wstring& exe, std::optional<WORD> show) {
     // Wine on a busy machine now and then fails a start with ERROR_INTERNAL_ERROR: the new process
     // died in Wine's own start-up, before any of the program ran. A person would start it again.
     constexpr int StartTries = 3;
-    DWORD error = ERROR_SUCCESS;
-    for (int tries = 0; tries < StartTries; ++tries) {
-        if (::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             nullptr, &startup, &started)) {
-            error = ERROR_SUCCESS;
-            break;
-        }
-        error = ::GetLastError();
-        if (error != ERROR_INTERNAL_ERROR)
-            break;
+    for (int tries = 1; !::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                                          0, nullptr, nullptr, &startup, &started);
+         ++tries) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || tries == StartTries)
+            throw std::runtime_error("cannot start the program, error " + std::to_string(error));
     }
-    if (error != ERROR_SUCCESS)
-        throw std::runtime_error("cannot start the program, error " + std::to_string(error));
     ::CloseHandle(started.hThread);
     return TProcess(THandle(started.hProcess), started.dwProcessId);
 }
