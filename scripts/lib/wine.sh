@@ -143,7 +143,8 @@ qv_session_start() {
     # of ours: started by the first test instead, they would hold its output pipe open until the
     # session ends, and ctest would wait for them. rundll32 makes a window, hence the desktop. What
     # they write under the caller's WINEDEBUG (nothing under the default) goes to desktop.log.
-    "$QV_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>"$dir/desktop.log"
+    "$QV_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>"$dir/desktop.log" ||
+        qv_die "the session's services did not start (exit code $?)"
 }
 
 # qv_session_joinable: whether the exported session (if any) runs in the chosen locale.
