@@ -1,11 +1,17 @@
 // What a person sees once the program has started.
 #include "QuorvandelTest.h"
+#include "support/win32/Desktop.h"
 
 #include <algorithm>
 
 TEST_F(QuorvandelTest, MainFormShowsItsCaptionCentredOnThePrimaryScreen) {
     EXPECT_EQ(win32test::WindowText(form_), L"-Quorvendel-");
 
+    // The real program lays itself out for its window's resolution.
+    const int dpi = win32test::WindowDpi(form_);
+    if (dpi != 96)
+        GTEST_SKIP() << "the sizes below are written for a form at 96 DPI; this one is at " << dpi;
+    SCOPED_TRACE(win32test::GeometryNote(dpi, nullptr));
     const int width = 313;
     const int height = 150;
     const RECT rect = win32test::RectOf(form_);

@@ -8,59 +8,24 @@
 #include "forms/Loader.h"
 #include "forms/Text.h"
 #include "support/FormFixture.h"
+#include "support/win32/Desktop.h"
+#include "support/win32/Screenshot.h"
 #include "support/win32/Wine.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using TBitmap = forms::TOwnedHandle<HBITMAP, &::DeleteObject>;
-using TMemoryDC = forms::TOwnedHandle<HDC, &::DeleteDC>;
-
-// 32-bit pixels (0x00RRGGBB), bottom row first, as a bitmap file keeps them.
-struct TPicture {
-    LONG Width = 0;
-    LONG Height = 0;
-    std::vector<std::uint32_t> Pixels;
-    bool operator==(const TPicture&) const = default;
-};
-
-BITMAPINFOHEADER HeaderFor(LONG width, LONG height) {
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
-    return header;
-}
+using win32test::TPicture;
 
 // What the window shows in its client area.
 TPicture Read(HWND window) {
     RECT client;
     ::GetClientRect(window, &client);
-    TPicture picture{client.right, client.bottom, {}};
-    BITMAPINFO info{};
-    info.bmiHeader = HeaderFor(picture.Width, picture.Height);
     const forms::TWindowDC source(window);
-    void* bits = nullptr;
-    const TBitmap bitmap(
-        ::CreateDIBSection(source.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const TMemoryDC copy(::CreateCompatibleDC(source.Get()));
-    if (bitmap.Get() == nullptr || copy.Get() == nullptr)
-        return picture;
-    const HGDIOBJ previous = ::SelectObject(copy.Get(), bitmap.Get());
-    ::BitBlt(copy.Get(), 0, 0, picture.Width, picture.Height, source.Get(), 0, 0, SRCCOPY);
-    ::SelectObject(copy.Get(), previous);
-    ::GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    for (LONG i = 0; i < picture.Width * picture.Height; ++i)
-        picture.Pixels.push_back(first[i] & 0x00FFFFFF);
-    return picture;
+    return win32test::ReadPicture(source.Get(), 0, 0, client.right, client.bottom);
 }
 
 // A reference picture: a 32-bit bitmap resource of this program.
@@ -78,20 +43,6 @@ TPicture Reference(const std::wstring& name) {
     for (LONG i = 0; i < picture.Width * picture.Height; ++i)
         picture.Pixels.push_back(first[i] & 0x00FFFFFF);
     return picture;
-}
-
-void Save(const TPicture& picture, const std::string& path) {
-    const BITMAPINFOHEADER header = HeaderFor(picture.Width, picture.Height);
-    const DWORD offset = sizeof(BITMAPFILEHEADER) + sizeof header;
-    const auto bytes = static_cast<DWORD>(picture.Pixels.size() * sizeof(std::uint32_t));
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42; // "BM"
-    file.bfSize = offset + bytes;
-    file.bfOffBits = offset;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(picture.Pixels.data()), bytes);
 }
 
 void Repaint(forms::TForm& form) {
@@ -137,6 +88,7 @@ TEST_F(TLabelLookTest, TheLabelsShowThePixelsOfTheirReferences) {
         Repaint(*c.form);
         Pump();
         for (forms::TLabel* label : {c.form->Label2, c.form->Label4}) {
+            SCOPED_TRACE(win32test::GeometryNote(c.dpi, label->FontHandle()));
             const std::string name = label->Name + "_" + std::to_string(c.dpi);
             const TPicture shown = Read(label->Handle());
             const TPicture expected = Reference(forms::Wide(name));
@@ -145,7 +97,7 @@ TEST_F(TLabelLookTest, TheLabelsShowThePixelsOfTheirReferences) {
             if (shown == expected)
                 continue;
             const std::string saved = name + "-" + std::to_string(&c - cases) + ".bmp";
-            Save(shown, saved);
+            win32test::SavePicture(shown, forms::Wide(saved));
             ADD_FAILURE() << c.how << ", " << label->Name << ": the pixels differ; saved as "
                           << saved;
         }

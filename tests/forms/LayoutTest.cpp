@@ -3,11 +3,13 @@
 #include "forms/Text.h"
 #include "support/FormFixture.h"
 #include "support/win32/CbtHook.h"
+#include "support/win32/Desktop.h"
 
 #include <array>
 #include <cwchar>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -26,7 +28,27 @@ LOGFONTW FontOf(HFONT font) {
     return log;
 }
 
-using TLayoutTest = TFormFixture;
+// Every failure here names the resolution the form was laid out for (the fake's answer for its
+// window, else its system resolution), the one this process sees, and the face its font really
+// got: where Windows lacks the design's face, it stands in another of other metrics.
+class TLayoutTest : public TFormFixture {
+protected:
+    void SetUp() override {
+        TFormFixture::SetUp();
+        if (!HasFatalFailure())
+            note_.emplace(__FILE__, __LINE__,
+                          win32test::GeometryNote(
+                              static_cast<int>(fakeOs.WindowDpi.value_or(fakeOs.SystemDpi)),
+                              Form().FontHandle()));
+    }
+    void TearDown() override {
+        note_.reset();
+        TFormFixture::TearDown();
+    }
+
+private:
+    std::optional<testing::ScopedTrace> note_;
+};
 
 TEST_F(TLayoutTest, OpensCentredOnThePrimaryScreenAtItsOuterSize) {
     RECT area;

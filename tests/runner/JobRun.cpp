@@ -2,6 +2,8 @@
 
 #include "support/win32/Process.h"
 
+#include <optional>
+
 namespace runner {
 
 namespace {
@@ -38,36 +40,87 @@ STARTUPINFOW OnOurStandardHandles() {
     return startup;
 }
 
+struct TStarted {
+    THandle process;
+    THandle thread;
+    // Ends a start that never ran.
+    void Discard() const {
+        ::TerminateProcess(process.get(), EndedAtLimit);
+        ::WaitForSingleObject(process.get(), win32test::PatienceMs);
+    }
+};
+
+// The program started suspended, so that nothing it starts can escape the job it is put in; the
+// system's error when it cannot be started.
+class TStart {
+public:
+    TStart(const TJobCalls& calls, const std::wstring& program, const std::wstring& commandLine,
+           const std::wstring& folder)
+        : calls_(calls), program_(program), commandLine_(commandLine), folder_(folder) {}
+
+    std::optional<TStarted> operator()(DWORD flags) const {
+        STARTUPINFOW startup = OnOurStandardHandles();
+        PROCESS_INFORMATION started{};
+        std::wstring commandLine = commandLine_;
+        if (!calls_.start(program_.c_str(), commandLine.data(), folder_.c_str(),
+                          CREATE_SUSPENDED | flags, startup, started))
+            return std::nullopt;
+        return TStarted{THandle(started.hProcess), THandle(started.hThread)};
+    }
+
+private:
+    const TJobCalls& calls_;
+    const std::wstring& program_;
+    const std::wstring& commandLine_;
+    const std::wstring& folder_;
+};
+
 } // namespace
 
-TJobOutcome RunInJob(const std::wstring& program, std::wstring commandLine,
-                     const std::wstring& folder, DWORD limitMs) {
+TJobOutcome RunInJob(const std::wstring& program, const std::wstring& commandLine,
+                     const std::wstring& folder, DWORD limitMs,
+                     const std::function<void()>& atTimeLimit, const TJobCalls& calls) {
     const THandle job = KillOnCloseJob();
     if (!job)
         return {TJobOutcome::TKind::NotStarted, ::GetLastError()};
-    STARTUPINFOW startup = OnOurStandardHandles();
-    PROCESS_INFORMATION started{};
-    // Suspended until it is in the job, so that nothing it starts can escape the job.
-    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                          CREATE_SUSPENDED, nullptr, folder.c_str(), &startup, &started))
+    const TStart start(calls, program, commandLine, folder);
+    std::optional<TStarted> started = start(0);
+    if (!started)
         return {TJobOutcome::TKind::NotStarted, ::GetLastError()};
-    const THandle process(started.hProcess);
-    const THandle thread(started.hThread);
-    if (!::AssignProcessToJobObject(job.get(), process.get())) {
+    bool contained = calls.assign(job.get(), started->process.get()) != FALSE;
+    if (!contained) {
         const DWORD error = ::GetLastError();
-        ::TerminateProcess(process.get(), EndedAtLimit);
-        return {TJobOutcome::TKind::NotStarted, error};
+        started->Discard();
+        if (error != ERROR_ACCESS_DENIED)
+            return {TJobOutcome::TKind::NotStarted, error};
+        // Before Windows 8 a process belongs to one job at most: this runner is in one already
+        // (a scheduler's, or the compatibility assistant's), which its children inherit. A child
+        // that breaks away from it can be put in ours, when that job allows it
+        // (JOB_OBJECT_LIMIT_BREAKAWAY_OK); otherwise the start is refused with
+        // ERROR_ACCESS_DENIED, and the test runs in the runner's job, uncontained.
+        started = start(CREATE_BREAKAWAY_FROM_JOB);
+        if (started)
+            contained = calls.assign(job.get(), started->process.get()) != FALSE;
+        else if (::GetLastError() == ERROR_ACCESS_DENIED)
+            started = start(0);
+        if (!started)
+            return {TJobOutcome::TKind::NotStarted, ::GetLastError()};
     }
-    ::ResumeThread(thread.get());
+    ::ResumeThread(started->thread.get());
 
-    if (::WaitForSingleObject(process.get(), limitMs) == WAIT_TIMEOUT) {
-        ::TerminateJobObject(job.get(), EndedAtLimit);
-        ::WaitForSingleObject(process.get(), win32test::PatienceMs);
-        return {TJobOutcome::TKind::TimedOut, EndedAtLimit};
+    const HANDLE process = started->process.get();
+    if (::WaitForSingleObject(process, limitMs) == WAIT_TIMEOUT) {
+        atTimeLimit();
+        if (contained)
+            ::TerminateJobObject(job.get(), EndedAtLimit);
+        else
+            ::TerminateProcess(process, EndedAtLimit);
+        ::WaitForSingleObject(process, win32test::PatienceMs);
+        return {TJobOutcome::TKind::TimedOut, EndedAtLimit, contained};
     }
     DWORD code = 0;
-    ::GetExitCodeProcess(process.get(), &code);
-    return {TJobOutcome::TKind::Exited, code};
+    ::GetExitCodeProcess(process, &code);
+    return {TJobOutcome::TKind::Exited, code, contained};
 }
 
 } // namespace runner

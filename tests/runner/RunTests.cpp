@@ -1,11 +1,15 @@
 // run-tests [--time-limit=SECONDS] [LIST]: runs every test of the test bundle's list (by default
 // tests.txt beside this program), each with the list's folder as its own, one after another, and
 // ends one that is still running after the time limit (300 s unless given), with whatever it
-// started. Prints each test's result and, last, `N passed, N failed`. Exit code 0 when every test
-// passed, 1 when one failed, 2 when the list is missing, damaged or empty or the command line is
-// wrong.
+// started. Prints the desktop's facts, each test's result (with the screenshot of the desktop that
+// a failure leaves in the list's folder) and, last, `N passed, N failed`. Exit code 0 when every
+// test passed, 1 when one failed, 2 when the list is missing, damaged or empty or the command line
+// is wrong.
 #include "runner/JobRun.h"
 #include "runner/TestList.h"
+#include "runner/Verdict.h"
+#include "support/win32/Desktop.h"
+#include "support/win32/Screenshot.h"
 #include "support/win32/Windows.h"
 
 #include <windows.h>
@@ -21,6 +25,7 @@ namespace {
 
 using runner::TJobOutcome;
 using runner::TListedTest;
+using runner::TVerdict;
 
 constexpr int SomeFailed = 1;
 constexpr int NoRun = 2;
@@ -71,25 +76,30 @@ std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
     return options;
 }
 
-// What became of one test, as the runner prints it after the test's name; empty when it passed.
-std::string Failure(const TListedTest& test, const std::wstring& folder, DWORD limitSeconds) {
+// The screenshot of a failure of `test`, saved in `folder`: what the result line adds about it.
+std::string Screenshot(const TListedTest& test, const std::wstring& folder) {
+    const std::wstring name = win32test::ScreenshotName(test.name);
+    const std::string problem = win32test::SaveScreenshot(folder + L"\\" + name);
+    return problem.empty() ? "; the desktop then: " + win32test::Utf8(name)
+                           : "; no screenshot: " + problem;
+}
+
+// What became of one test, as the runner prints it after the test's name, with the screenshot
+// of the desktop when it failed: at the time limit while it still ran, else once it had ended.
+TVerdict Run(const TListedTest& test, const std::wstring& folder, DWORD limitSeconds) {
     const std::wstring program = folder + L"\\" + win32test::FromUtf8(test.program);
     if (::GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return "no program " + test.program + " in " + win32test::Utf8(folder);
+        return {false, "FAILED, no program " + test.program + " in " + win32test::Utf8(folder)};
     std::wstring commandLine = L"\"" + program + L"\"";
     if (!test.arguments.empty())
         commandLine += L" " + win32test::FromUtf8(test.arguments);
-    const TJobOutcome outcome = runner::RunInJob(program, commandLine, folder, limitSeconds * 1000);
-    switch (outcome.kind) {
-    case TJobOutcome::TKind::Exited:
-        return outcome.code == 0 ? "" : "exit code " + std::to_string(outcome.code);
-    case TJobOutcome::TKind::TimedOut:
-        return "still running after " + std::to_string(limitSeconds) +
-               " s, ended with whatever it had started";
-    case TJobOutcome::TKind::NotStarted:
-        break;
-    }
-    return "could not be started, error " + std::to_string(outcome.code);
+    std::string atLimit;
+    const TJobOutcome outcome = runner::RunInJob(program, commandLine, folder, limitSeconds * 1000,
+                                                 [&] { atLimit = Screenshot(test, folder); });
+    TVerdict verdict = runner::VerdictOf(outcome, limitSeconds);
+    if (!verdict.passed)
+        verdict.text += atLimit.empty() ? Screenshot(test, folder) : atLimit;
+    return verdict;
 }
 
 } // namespace
@@ -116,6 +126,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring folder = FolderOf(options->list);
     std::printf("run-tests: %s, %zu test%s, each ended after %lu s\n", listName.c_str(),
                 tests.size(), tests.size() == 1 ? "" : "s", options->limitSeconds);
+    // What a failure on this desktop may come from.
+    for (const std::string& fact : win32test::DesktopFacts())
+        std::printf("run-tests: %s\n", fact.c_str());
     std::string failedNames;
     int passed = 0;
     int failed = 0;
@@ -125,15 +138,14 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%s\n", position.c_str());
         // The test writes to the same handle: what the runner wrote must be there first.
         std::fflush(stdout);
-        const std::string failure = Failure(tests[i], folder, options->limitSeconds);
-        if (failure.empty()) {
+        const TVerdict verdict = Run(tests[i], folder, options->limitSeconds);
+        if (verdict.passed) {
             ++passed;
-            std::printf("%s: passed\n", position.c_str());
         } else {
             ++failed;
             failedNames += (failedNames.empty() ? "" : ", ") + tests[i].name;
-            std::printf("%s: FAILED, %s\n", position.c_str(), failure.c_str());
         }
+        std::printf("%s: %s\n", position.c_str(), verdict.text.c_str());
         std::fflush(stdout);
     }
     if (failed)

@@ -2,14 +2,17 @@
 // in a folder of their own with the fixture program (RunnerFixture.cpp) copied in.
 #include "support/win32/Process.h"
 #include "support/win32/Wait.h"
+#include "support/win32/Windows.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,9 +103,14 @@ protected:
 
     // Runs the runner on this folder's list with `options`, its output caught in a file.
     TRun RunRunner(const std::wstring& options = L"") const {
-        const std::wstring runner = BesideThisProgram(L"run-tests.exe");
-        std::wstring commandLine =
-            L"\"" + runner + L"\" " + options + L" \"" + In(L"tests.txt") + L"\"";
+        return RunHere(L"run-tests.exe", options + L" \"" + In(L"tests.txt") + L"\"");
+    }
+
+    // Runs the program `name` that lies beside this one with `arguments`, in this folder, its
+    // output caught in a file.
+    TRun RunHere(const std::wstring& name, const std::wstring& arguments) const {
+        const std::wstring runner = BesideThisProgram(name);
+        std::wstring commandLine = L"\"" + runner + L"\" " + arguments;
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         THandle output(::CreateFileW(In(L"output.txt").c_str(), GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS,
@@ -114,8 +122,9 @@ protected:
         startup.hStdError = output.get();
         PROCESS_INFORMATION started{};
         if (!::CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                              nullptr, nullptr, &startup, &started)) {
-            ADD_FAILURE() << "cannot start the runner, error " << ::GetLastError();
+                              nullptr, folder_.c_str(), &startup, &started)) {
+            ADD_FAILURE() << "cannot start " << win32test::Utf8(name) << ", error "
+                          << ::GetLastError();
             return {};
         }
         const THandle thread(started.hThread);
@@ -123,7 +132,7 @@ protected:
         output.reset();
         DWORD code = STILL_ACTIVE;
         if (::WaitForSingleObject(process.get(), 2 * win32test::PatienceMs) != WAIT_OBJECT_0) {
-            ADD_FAILURE() << "the runner did not end";
+            ADD_FAILURE() << win32test::Utf8(name) << " did not end";
             ::TerminateProcess(process.get(), 1);
             ::WaitForSingleObject(process.get(), win32test::PatienceMs);
         }
@@ -255,6 +264,107 @@ TEST_F(RunnerTest, ATestPastTheTimeLimitEndsWithItsChildren) {
     EXPECT_EQ(run.exitCode, 1u) << Shown(run);
     EXPECT_EQ(run.lines.back(), "0 passed, 1 failed") << Shown(run);
     EXPECT_TRUE(Ended(*child)) << "the child of the ended test still runs";
+}
+
+// The desktop's facts, before the first test runs: what a failure on a desktop not ours may come
+// from.
+TEST_F(RunnerTest, OpensWithTheDesktopsFacts) {
+    WriteList("passes runner_fixture.exe exit 0\n");
+    const TRun run = RunRunner();
+    const std::vector<std::string> facts = {
+        "run-tests: screen ",      "run-tests: system resolution ", "run-tests: code pages: ANSI ",
+        "run-tests: user locale ", "run-tests: foreground: ",
+    };
+    ASSERT_GE(run.lines.size(), facts.size() + 1) << Shown(run);
+    for (std::size_t i = 0; i < facts.size(); ++i)
+        EXPECT_EQ(run.lines[i + 1].rfind(facts[i], 0), 0u) << facts[i] << "\n" << Shown(run);
+    EXPECT_EQ(run.lines[facts.size() + 1], "[1/1] passes") << Shown(run);
+}
+
+// The width and height in a bitmap file's header, or none when it is no bitmap file.
+std::optional<std::pair<LONG, LONG>> BitmapSize(const std::wstring& path) {
+    const std::string bytes = ReadFile(path);
+    BITMAPFILEHEADER file;
+    BITMAPINFOHEADER info;
+    if (bytes.size() < sizeof file + sizeof info)
+        return std::nullopt;
+    std::memcpy(&file, bytes.data(), sizeof file);
+    std::memcpy(&info, bytes.data() + sizeof file, sizeof info);
+    if (file.bfType != 0x4D42 || file.bfSize != bytes.size())
+        return std::nullopt;
+    return std::pair{info.biWidth, info.biHeight};
+}
+
+// A failed test leaves the whole desktop, as the runner sees it, in the list's folder; a test that
+// passed leaves none.
+TEST_F(RunnerTest, AFailedTestLeavesAScreenshotOfTheDesktop) {
+    WriteList("fails runner_fixture.exe exit 3\npasses runner_fixture.exe exit 0\n");
+    const TRun run = RunRunner();
+    EXPECT_TRUE(HasLineStarting(run.lines, "[1/2] fails: FAILED, exit code 3; the desktop then: "
+                                           "screenshot-fails.bmp"))
+        << Shown(run);
+    std::smatch desktop;
+    ASSERT_TRUE(
+        std::regex_search(run.lines.at(1), desktop, std::regex("the desktop (\\d+) x (\\d+)")))
+        << Shown(run);
+    const auto size = BitmapSize(In(L"screenshot-fails.bmp"));
+    ASSERT_TRUE(size) << "no screenshot-fails.bmp\n" << Shown(run);
+    EXPECT_EQ(size->first, std::stol(desktop[1]));
+    EXPECT_EQ(size->second, std::stol(desktop[2]));
+    EXPECT_FALSE(BitmapSize(In(L"screenshot-passes.bmp")));
+}
+
+// A failing assertion, to be run only by the test below, which asks for it.
+TEST(FailureScreenshot, DISABLED_FailsOnPurpose) {
+    ADD_FAILURE() << "on purpose";
+}
+
+// A test program's own failure saves the desktop at once, while its windows still show, in its
+// working directory, and names the file.
+TEST_F(RunnerTest, ATestProgramsFailureLeavesTheDesktopAtThatMoment) {
+    const TRun run =
+        RunHere(L"runner_tests.exe", L"--gtest_also_run_disabled_tests "
+                                     L"--gtest_filter=FailureScreenshot.DISABLED_FailsOnPurpose");
+    EXPECT_EQ(run.exitCode, 1u) << Shown(run);
+    const std::string name =
+        "screenshot-runner_tests-FailureScreenshot.DISABLED_FailsOnPurpose.bmp";
+    EXPECT_TRUE(HasLineStarting(run.lines, "the desktop at this failure: " + name)) << Shown(run);
+    EXPECT_TRUE(BitmapSize(In(win32test::FromUtf8(name)))) << Shown(run);
+}
+
+// The runner's manifest, as Windows reads it when it starts the runner: it takes it (or the runner
+// would not start at all), runs as invoker, and names every Windows from 7 on, so that Windows 7's
+// compatibility assistant does not watch it from a job, which would keep the tests from theirs.
+TEST(RunnerManifest, RunsAsInvokerOnWindows7To11) {
+    const std::wstring runner = BesideThisProgram(L"run-tests.exe");
+    ACTCTXW request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = runner.c_str();
+    request.lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID;
+    const HANDLE context = ::CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE)
+        << "Windows refuses the manifest, error " << ::GetLastError();
+    ::ReleaseActCtx(context);
+
+    const HMODULE module = ::LoadLibraryExW(runner.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    const HRSRC found = ::FindResourceW(module, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
+    const std::string manifest =
+        found == nullptr
+            ? ""
+            : std::string(static_cast<const char*>(::LockResource(::LoadResource(module, found))),
+                          ::SizeofResource(module, found));
+    ::FreeLibrary(module);
+    for (const char* needle : {
+             R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+             R"(<supportedOS Id="{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"/>)", // 7
+             R"(<supportedOS Id="{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"/>)", // 8
+             R"(<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>)", // 8.1
+             R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)", // 10 and 11
+         })
+        EXPECT_NE(manifest.find(needle), std::string::npos) << needle << " missing in\n"
+                                                            << manifest;
 }
 
 } // namespace
