@@ -132,6 +132,27 @@ bool TWin32Os::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return ::ExitWindowsEx(flags, reason) != FALSE;
 }
 
+bool TWin32Os::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                         bool rebootAfterShutdown, std::uint32_t reason) {
+    return ::InitiateSystemShutdownExW(nullptr, nullptr, timeout, forceAppsClosed ? TRUE : FALSE,
+                                       rebootAfterShutdown ? TRUE : FALSE, reason) != FALSE;
+}
+
+std::optional<std::uint32_t> TWin32Os::GetProcessSessionId() {
+    DWORD session = 0;
+    if (!::ProcessIdToSessionId(::GetCurrentProcessId(), &session))
+        return std::nullopt;
+    return session;
+}
+
+std::optional<std::uint32_t> TWin32Os::GetConsoleSessionId() {
+    constexpr DWORD NoConsoleSession = 0xFFFFFFFFu;
+    const DWORD session = ::WTSGetActiveConsoleSessionId();
+    if (session == NoConsoleSession)
+        return std::nullopt;
+    return session;
+}
+
 bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
     return ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr) != 0;
 }

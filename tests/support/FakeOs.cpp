@@ -146,6 +146,20 @@ bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return true;
 }
 
+bool TFakeOs::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                        bool rebootAfterShutdown, std::uint32_t reason) {
+    char text[80];
+    std::snprintf(text, sizeof text, "InitiateSystemShutdownExW(%u, %d, %d, 0x%08X)",
+                  static_cast<unsigned>(timeout), forceAppsClosed, rebootAfterShutdown,
+                  static_cast<unsigned>(reason));
+    Calls.push_back(text);
+    if (!InitiateShutdownSucceeds) {
+        LastError = 1314;
+        return false;
+    }
+    return true;
+}
+
 bool TFakeOs::SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
     if (!IsProgramTimer(window))
         return OtherTimers->SetTimer(window, id, milliseconds);

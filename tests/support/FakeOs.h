@@ -39,6 +39,11 @@ public:
     os::TLuid ShutdownLuid{19, 0};
     std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
     bool ExitSucceeds = true;
+    bool InitiateShutdownSucceeds = true;
+    // The sessions of the process and of the console, both 1 as under Wine; nothing where Windows
+    // cannot tell the process's, or while no session is attached to the console.
+    std::optional<std::uint32_t> ProcessSession = 1;
+    std::optional<std::uint32_t> ConsoleSession = 1;
 
     // Window timers. The one on TimerWindow (every one while that is unset) is the program's:
     // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. A
@@ -86,6 +91,10 @@ public:
                                std::uint32_t* returnLength) override;
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                   bool rebootAfterShutdown, std::uint32_t reason) override;
+    std::optional<std::uint32_t> GetProcessSessionId() override { return ProcessSession; }
+    std::optional<std::uint32_t> GetConsoleSessionId() override { return ConsoleSession; }
     bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool HasUncoalescedTimers() override;
     bool SetUncoalescedTimer(os::THandle window, std::uintptr_t id,
