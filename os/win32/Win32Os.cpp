@@ -1,6 +1,7 @@
 #include "Win32Os.h"
 
 #include "os/SystemText.h"
+#include "os/win32/DllSearch.h"
 
 #include <windows.h>
 
@@ -28,12 +29,9 @@ static_assert(BeepWarning == MB_ICONWARNING);
 void TWin32Os::RestrictDllSearch() {
     // Windows 8 and later have it, Windows 7 only with the update: looked up, or the exe would
     // not start on a plain Windows 7.
-    using TSetDefaultDllDirectories = BOOL(WINAPI*)(DWORD);
-    const auto setDefaultDllDirectories =
-        FindSystemFunction<TSetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories");
-    if (setDefaultDllDirectories == nullptr ||
-        !setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32))
-        ::SetDllDirectoryW(L"");
+    RestrictDllSearchWith(
+        FindSystemFunction<TSetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories"),
+        ::SetDllDirectoryW);
 }
 
 TSystemTime TWin32Os::GetLocalTime() {

@@ -5,10 +5,13 @@
 #include "support/win32/CbtHook.h"
 
 #include <array>
+#include <cstdint>
 #include <cwchar>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -292,6 +295,18 @@ SIZE OuterSize(HWND window) {
     return {area.right - area.left, area.bottom - area.top};
 }
 
+// The frames' sizes at each resolution, for a window of the style and extended style `window`
+// has: the fake tells none for any other.
+std::map<fake::TFakeOs::TFrame, os::TSize>
+FramesOf(HWND window, std::initializer_list<std::pair<unsigned, os::TSize>> sizes) {
+    const auto style = static_cast<std::uint32_t>(::GetWindowLongPtrW(window, GWL_STYLE));
+    const auto extendedStyle = static_cast<std::uint32_t>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+    std::map<fake::TFakeOs::TFrame, os::TSize> frames;
+    for (const auto& [dpi, size] : sizes)
+        frames[{style, extendedStyle, dpi}] = size;
+    return frames;
+}
+
 // Windows fixes the system's resolution when the user signs in and sends no WM_DPICHANGED for a
 // window it creates on a monitor at another scale; Wine has one resolution for everything. The
 // fake answers 144 for every window under a system resolution of 96.
@@ -366,14 +381,15 @@ TEST_F(TLayoutTest, AResizedWindowKeepsItsSizeOnAMonitorAtAnotherResolution) {
 
     struct TCase {
         const char* what;
-        std::map<unsigned, os::TSize> frames;
+        std::map<fake::TFakeOs::TFrame, os::TSize> frames;
         BOOL answer;
         SIZE expected;
     };
+    const HWND window = Form().Handle();
     const TCase cases[] = {
         // The client area 384 x 210 at 96, scaled, inside the frame at 144.
         {"the frame told at both resolutions",
-         {{96, {16, 39}}, {144, {24, 57}}},
+         FramesOf(window, {{96, {16, 39}}, {144, {24, 57}}}),
          TRUE,
          {::MulDiv(384, m, 12) + 24, ::MulDiv(210, m, 12) + 57}},
         {"no frame told: Windows scales by itself", {}, FALSE, enlarged},

@@ -54,6 +54,8 @@ os::TSystemTime TFakeOs::GetLocalTime() {
 }
 
 std::optional<std::wstring> TFakeOs::GetLocaleInfoW(os::TLocaleItem item) {
+    if (OnLocaleRead)
+        OnLocaleRead();
     const auto found = Locale.find(item);
     if (found == Locale.end())
         return std::nullopt;
@@ -217,9 +219,9 @@ void TFakeOs::MessageBeep(std::uint32_t type) {
     Calls.push_back("MessageBeep(" + FlagNames(type, {{os::BeepWarning, "MB_ICONWARNING"}}) + ")");
 }
 
-std::optional<os::TSize> TFakeOs::GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
-                                                         unsigned dpi) {
-    const auto found = NonClientSizes.find(dpi);
+std::optional<os::TSize>
+TFakeOs::GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle, unsigned dpi) {
+    const auto found = NonClientSizes.find({style, extendedStyle, dpi});
     if (found == NonClientSizes.end())
         return std::nullopt;
     return found->second;

@@ -5,6 +5,7 @@
 
 #include "os/Os.h"
 
+#include <compare>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -23,8 +24,10 @@ public:
     std::deque<os::TSystemTime> Readings;
     std::function<void()> OnClockRead;
 
-    // Regional settings; an item missing from the map cannot be read.
+    // Regional settings; an item missing from the map cannot be read. OnLocaleRead, when set, runs
+    // at every read.
     std::map<os::TLocaleItem, std::wstring> Locale;
+    std::function<void()> OnLocaleRead;
 
     // Standard output: the process's handle (the one it started with until SetStdOutput), its
     // type, and what each write does.
@@ -64,9 +67,15 @@ public:
     unsigned SystemDpi = 96;
     std::optional<unsigned> WindowDpi;
     std::optional<unsigned> MonitorDpi;
-    // What a window's frame adds to its client area at each resolution, whatever its style; none
-    // where the resolution is missing (all of them, as on Windows before 10 version 1607).
-    std::map<unsigned, os::TSize> NonClientSizes;
+    // What a window's frame adds to its client area, for a window of one style and extended style
+    // at one resolution; none for any other (all of them, as on Windows before 10 version 1607).
+    struct TFrame {
+        std::uint32_t Style = 0;
+        std::uint32_t ExtendedStyle = 0;
+        unsigned Dpi = 0;
+        auto operator<=>(const TFrame&) const = default;
+    };
+    std::map<TFrame, os::TSize> NonClientSizes;
 
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
@@ -106,8 +115,8 @@ public:
     unsigned GetSystemDpi() override { return SystemDpi; }
     std::optional<unsigned> GetDpiForWindow(os::THandle) override { return WindowDpi; }
     std::optional<unsigned> GetDpiForMonitor(os::THandle) override { return MonitorDpi; }
-    std::optional<os::TSize> GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
-                                                    unsigned dpi) override;
+    std::optional<os::TSize>
+    GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle, unsigned dpi) override;
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;
