@@ -406,6 +406,87 @@ TEST_F(TLayoutTest, AResizedWindowKeepsItsSizeOnAMonitorAtAnotherResolution) {
     }
 }
 
+// A window maximised (or minimised) on a monitor whose scale changes, or moved to another with the
+// keyboard: Windows suggests a rectangle all the same, and the window must keep its state, be laid
+// out at the new resolution and, restored, come back at its size there, where it was.
+TEST_F(TLayoutTest, AMaximisedOrMinimisedWindowKeepsItsStateAtANewDpiAndRestoresScaled) {
+    Unit1::TForm1 loadedAt144;
+    forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    const TLayout at144 = LayoutOf(loadedAt144);
+    const int m = loadedAt144.TextHeight();
+    const HWND window = Form().Handle();
+    RECT restored;
+    ::GetWindowRect(window, &restored);
+    struct TCase {
+        const char* what;
+        int showCommand;
+        bool framesTold;
+        SIZE expected; // restored at 144
+    };
+    const TCase cases[] = {
+        // The client area 297 x 111 at 96, scaled, inside the frame at 144.
+        {"maximised, the frame told",
+         SW_MAXIMIZE,
+         true,
+         {::MulDiv(297, m, 12) + 24, ::MulDiv(111, m, 12) + 57}},
+        {"maximised, no frame told: by the resolutions", SW_MAXIMIZE, false, {470, 225}},
+        {"minimised, the frame told",
+         SW_MINIMIZE,
+         true,
+         {::MulDiv(297, m, 12) + 24, ::MulDiv(111, m, 12) + 57}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::ShowWindow(window, c.showCommand);
+        Pump();
+        // For the window's style as it is now, maximised or minimised.
+        fakeOs.NonClientSizes = {};
+        if (c.framesTold)
+            fakeOs.NonClientSizes = FramesOf(window, {{96, {16, 39}}, {144, {24, 57}}});
+        const bool maximised = c.showCommand == SW_MAXIMIZE;
+        ASSERT_EQ(maximised ? ::IsZoomed(window) : ::IsIconic(window), TRUE);
+        RECT before;
+        ::GetWindowRect(window, &before);
+
+        // Suggested as for a restored window, as Windows does.
+        const RECT suggested{before.left, before.top, before.left + 470, before.top + 225};
+        ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                       reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        EXPECT_EQ(maximised ? ::IsZoomed(window) : ::IsIconic(window), TRUE);
+        RECT after;
+        ::GetWindowRect(window, &after);
+        EXPECT_TRUE(::EqualRect(&after, &before)) << "moved";
+        EXPECT_EQ(LayoutOf(Form()), at144);
+        if (maximised) {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+            RECT covered;
+            ::IntersectRect(&covered, &after, &monitor.rcWork);
+            EXPECT_TRUE(::EqualRect(&covered, &monitor.rcWork)) << "the work area is not filled";
+            RECT client;
+            ::GetClientRect(window, &client);
+            const RECT panel = ChildRect(Form().Panel1->Handle());
+            EXPECT_TRUE(::EqualRect(&panel, &client)) << "the panel does not fill the window";
+        }
+
+        ::ShowWindow(window, SW_RESTORE);
+        Pump();
+        RECT now;
+        ::GetWindowRect(window, &now);
+        EXPECT_EQ(now.left, restored.left);
+        EXPECT_EQ(now.top, restored.top);
+        EXPECT_EQ(now.right - now.left, c.expected.cx);
+        EXPECT_EQ(now.bottom - now.top, c.expected.cy);
+
+        // Back at 96, restored, at the size it first had.
+        ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96),
+                       reinterpret_cast<LPARAM>(&restored));
+        Pump();
+    }
+}
+
 // A window may draw with its font until it is gone: no font is deleted before the windows that
 // use it.
 TEST_F(TLayoutTest, EveryFontOutlivesTheWindowsThatUseIt) {
