@@ -141,11 +141,7 @@ bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     std::snprintf(text, sizeof text, "ExitWindowsEx(%u, 0x%08X)", static_cast<unsigned>(flags),
                   static_cast<unsigned>(reason));
     Calls.push_back(text);
-    if (!ExitSucceeds) {
-        LastError = 1314;
-        return false;
-    }
-    return true;
+    return AnswerShutdownRequest(ExitSucceeds);
 }
 
 bool TFakeOs::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
@@ -155,11 +151,13 @@ bool TFakeOs::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClo
                   static_cast<unsigned>(timeout), forceAppsClosed, rebootAfterShutdown,
                   static_cast<unsigned>(reason));
     Calls.push_back(text);
-    if (!InitiateShutdownSucceeds) {
-        LastError = 1314;
-        return false;
-    }
-    return true;
+    return AnswerShutdownRequest(InitiateShutdownSucceeds);
+}
+
+bool TFakeOs::AnswerShutdownRequest(bool succeeds) {
+    if (!succeeds)
+        LastError = 1314; // ERROR_PRIVILEGE_NOT_HELD
+    return succeeds;
 }
 
 bool TFakeOs::SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) {

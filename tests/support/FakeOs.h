@@ -122,6 +122,8 @@ public:
     std::vector<std::string> CallsTo(const std::string& prefix) const;
 
 private:
+    // A shutdown request's answer: refused, as for want of the privilege, unless it `succeeds`.
+    bool AnswerShutdownRequest(bool succeeds);
     bool IsProgramTimer(os::THandle window) const;
     // Sets the program's timer, recorded as the system's `function` called with `arguments`.
     bool SetProgramTimer(const char* function, std::uintptr_t id, std::uint32_t milliseconds,
