@@ -36,6 +36,10 @@ function(qv_set_common_options target)
                 $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
             target_link_options(${target} INTERFACE
                 $<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto,-fno-lto>>)
+            # In one partition: split in two, the exe's objects have crashed the cross-build's
+            # GCC 12 (an internal compiler error in binds_to_current_def_p) after a small change.
+            target_link_options(${target} INTERFACE
+                $<$<CONFIG:MinSizeRel,Release>:$<$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>:-flto-partition=one>>)
         endif()
     endif()
 endfunction()

@@ -83,14 +83,54 @@ void TForm::ScaleTo(int pixelsPerInch) {
     ScaleBounds(textHeight_, designTextHeight_);
 }
 
+SIZE TForm::ScaledOuterSize(int pixelsPerInch, SIZE size) {
+    if (!ScaleProposedSize(pixelsPerInch, size)) {
+        size.cx = ::MulDiv(size.cx, pixelsPerInch, pixelsPerInch_);
+        size.cy = ::MulDiv(size.cy, pixelsPerInch, pixelsPerInch_);
+    }
+    return size;
+}
+
+void TForm::ScaleRestoredSize(int pixelsPerInch) {
+    // The restore rectangle is in workspace coordinates: only its size changes, so they need no
+    // conversion.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!::GetWindowPlacement(Handle(), &placement))
+        return;
+    RECT& normal = placement.rcNormalPosition;
+    const SIZE size =
+        ScaledOuterSize(pixelsPerInch, {normal.right - normal.left, normal.bottom - normal.top});
+    normal.right = normal.left + size.cx;
+    normal.bottom = normal.top + size.cy;
+    // In the state it has, without activating it, and a hidden window left hidden.
+    placement.showCmd = ::IsWindowVisible(Handle()) ? SW_SHOWNA : SW_HIDE;
+    RECT now;
+    ::GetWindowRect(Handle(), &now);
+    ::SetWindowPlacement(Handle(), &placement);
+    // The placement also moves a maximised window to its maximised position, which need not be
+    // known (Wine then puts it in the screen's corner, off by its borders): it goes back.
+    ::SetWindowPos(Handle(), nullptr, now.left, now.top, now.right - now.left, now.bottom - now.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TForm::ChangeDpi(int pixelsPerInch, const RECT& suggested) {
+    // Windows suggests a rectangle for a maximised or minimised window too; taken, it would leave
+    // the window marked maximised at another size.
+    const bool keepsState = ::IsZoomed(Handle()) || ::IsIconic(Handle());
     if (pixelsPerInch != pixelsPerInch_) {
+        // Before the layout, which changes the resolution the size is scaled from.
+        if (keepsState)
+            ScaleRestoredSize(pixelsPerInch);
         LayOut(pixelsPerInch);
+        // A window that keeps its size gets no WM_SIZE to align them.
+        AlignChildren();
         RefreshFonts();
         ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
-    SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
-              suggested.bottom - suggested.top);
+    if (!keepsState)
+        SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+                  suggested.bottom - suggested.top);
 }
 
 TControl::TCreateParams TForm::CreateParams() const {

@@ -87,9 +87,16 @@ private:
     // monitor alike: the form's font by the ratio of the resolutions, every control's position,
     // size and font from its design values by the ratio of the new text height to the design's.
     void LayOut(int pixelsPerInch);
+    // Turns `size`, an outer size at the form's resolution, into the one to have at
+    // `pixelsPerInch`: as ScaleProposedSize does, or by the resolutions' ratio where Windows cannot
+    // tell the frame.
+    SIZE ScaledOuterSize(int pixelsPerInch, SIZE size);
     // The window has moved to a monitor of `pixelsPerInch`: the controls and fonts as a load there
-    // would make them, the window at the place and size that Windows suggests.
+    // would make them, the window at the place and size that Windows suggests. A maximised or
+    // minimised window keeps its state and place instead; the size it is restored to is scaled,
+    // keeping its top-left.
     void ChangeDpi(int pixelsPerInch, const RECT& suggested);
+    void ScaleRestoredSize(int pixelsPerInch);
 
     std::wstring className_;
     HWND ownerWindow_ = nullptr;

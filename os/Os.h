@@ -1,11 +1,11 @@
 // The one seam between the program and the operating system.
 //
 // Everything above this layer asks the current TOs for the clock, the regional settings, the
-// standard output handle, the process token, the shutdown request, the window timer, the power
-// request, the taskbar button's flash, the warning sound, the resolutions of the screens and a
-// window frame's size at each, and the restriction of the library search. The program installs
-// the Win32 implementation at start-up; tests install a fake to fix a clock, a locale or a
-// failure. This header is portable: it carries no <windows.h>.
+// standard output handle, the process token, the sessions, the shutdown request, the window timer,
+// the power request, the taskbar button's flash, the warning sound, the resolutions of the screens
+// and a window frame's size at each, and the restriction of the library search. The program
+// installs the Win32 implementation at start-up; tests install a fake to fix a clock, a locale or
+// a failure. This header is portable: it carries no <windows.h>.
 #pragma once
 
 #include <cstddef>
@@ -132,7 +132,17 @@ public:
                                        TTokenPrivileges* previousState,
                                        std::uint32_t* returnLength) = 0;
     virtual std::uint32_t GetLastError() = 0;
+    // Ends every process of the caller's logon session and shuts the system down; false when
+    // refused.
     virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+    // Shuts the local machine down whatever session asks, with no message, after `timeout`
+    // seconds (at once, with no box, for 0); false when refused.
+    virtual bool InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                           bool rebootAfterShutdown, std::uint32_t reason) = 0;
+    // The session this process runs in, nothing where Windows cannot tell; the one attached to
+    // the physical console, nothing while none is (one is being attached or detached).
+    virtual std::optional<std::uint32_t> GetProcessSessionId() = 0;
+    virtual std::optional<std::uint32_t> GetConsoleSessionId() = 0;
 
     // The window timer: ticks arrive as timer messages to `window`. The system may delay a tick
     // to coalesce it with other timers' (the more so while the window is minimised), unless it is

@@ -6,6 +6,7 @@
 #include "ui/Unit1State.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Unit1 {
 
@@ -35,6 +36,16 @@ void ReportFailedStep(const char* step) {
     rtl::InOutCheck();
 }
 
+// ExitWindowsEx ends the processes of the caller's logon session: run from a session that is not
+// the console's (another user has signed in and switched to theirs), it can succeed and leave the
+// machine running. There the local machine itself is asked to shut down, at once and with no box.
+bool RequestShutdown(os::TOs& system) {
+    const std::optional<std::uint32_t> own = system.GetProcessSessionId();
+    if (own.has_value() && own != system.GetConsoleSessionId())
+        return system.InitiateSystemShutdownExW(0, true, false, os::ShutdownReasonPlannedOther);
+    return system.ExitWindowsEx(os::EwxShutdown | os::EwxForce, os::ShutdownReasonPlannedOther);
+}
+
 } // namespace
 
 void RunShutdownSequence() {
@@ -61,7 +72,8 @@ void RunShutdownSequence() {
     // A shutdown that succeeds ends this process without its normal end: a failed step's line
     // still held for a file or a pipe goes out first, or it would be lost.
     rtl::Output().TryFlush();
-    if (!system.ExitWindowsEx(os::EwxShutdown | os::EwxForce, os::ShutdownReasonPlannedOther))
+    // Whichever call it takes, the request is the one step, reported by the one name.
+    if (!RequestShutdown(system))
         ReportFailedStep("ExitWindowsEx");
 }
 

@@ -1,6 +1,7 @@
 #include "Win32Os.h"
 
 #include "os/SystemText.h"
+#include "os/win32/DllSearch.h"
 
 #include <windows.h>
 
@@ -28,12 +29,9 @@ static_assert(BeepWarning == MB_ICONWARNING);
 void TWin32Os::RestrictDllSearch() {
     // Windows 8 and later have it, Windows 7 only with the update: looked up, or the exe would
     // not start on a plain Windows 7.
-    using TSetDefaultDllDirectories = BOOL(WINAPI*)(DWORD);
-    const auto setDefaultDllDirectories =
-        FindSystemFunction<TSetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories");
-    if (setDefaultDllDirectories == nullptr ||
-        !setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32))
-        ::SetDllDirectoryW(L"");
+    RestrictDllSearchWith(
+        FindSystemFunction<TSetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories"),
+        ::SetDllDirectoryW);
 }
 
 TSystemTime TWin32Os::GetLocalTime() {
@@ -130,6 +128,27 @@ std::uint32_t TWin32Os::GetLastError() {
 
 bool TWin32Os::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     return ::ExitWindowsEx(flags, reason) != FALSE;
+}
+
+bool TWin32Os::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                         bool rebootAfterShutdown, std::uint32_t reason) {
+    return ::InitiateSystemShutdownExW(nullptr, nullptr, timeout, forceAppsClosed ? TRUE : FALSE,
+                                       rebootAfterShutdown ? TRUE : FALSE, reason) != FALSE;
+}
+
+std::optional<std::uint32_t> TWin32Os::GetProcessSessionId() {
+    DWORD session = 0;
+    if (!::ProcessIdToSessionId(::GetCurrentProcessId(), &session))
+        return std::nullopt;
+    return session;
+}
+
+std::optional<std::uint32_t> TWin32Os::GetConsoleSessionId() {
+    constexpr DWORD NoConsoleSession = 0xFFFFFFFFu;
+    const DWORD session = ::WTSGetActiveConsoleSessionId();
+    if (session == NoConsoleSession)
+        return std::nullopt;
+    return session;
 }
 
 bool TWin32Os::SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) {

@@ -25,6 +25,10 @@ public:
                                std::uint32_t* returnLength) override;
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                   bool rebootAfterShutdown, std::uint32_t reason) override;
+    std::optional<std::uint32_t> GetProcessSessionId() override;
+    std::optional<std::uint32_t> GetConsoleSessionId() override;
     bool SetTimer(THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool HasUncoalescedTimers() override;
     bool SetUncoalescedTimer(THandle window, std::uintptr_t id,

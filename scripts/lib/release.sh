@@ -120,19 +120,29 @@ qv_release_compare() {
 }
 
 # qv_release_rebuild FIRST: builds the release a second time, from a copy of the tracked files in
-# a folder of its own, under another time zone (Asia/Tokyo) and umask 002, at the source date of
-# FIRST's build, and compares it with the release in FIRST; prints the zip's SHA-256 when the two
-# are the same. The copy is removed then, and kept, with its path said, when they differ.
+# a folder of its own, under another time zone (Asia/Tokyo), another locale (QV_REBUILD_LOCALE,
+# which sorts names otherwise than C and ja_JP do) and umask 002, at the source date of FIRST's
+# build, and compares it with the release in FIRST; prints the zip's SHA-256 when the two are the
+# same. The copy is removed then, and kept, with its path said, when they differ.
+QV_REBUILD_LOCALE=en_US.UTF-8
 qv_release_rebuild() {
     local first=$1 date=$2 copy verdict
     if [[ $(TZ=Asia/Tokyo date +%z) != +0900 ]]; then
         echo "the time zone Asia/Tokyo is unknown here (tzdata missing?): the rebuild would prove less"
         return 1
     fi
+    # `locale -a` spells it in lower case without the dash: en_US.utf8.
+    if ! locale -a | grep -qixF "${QV_REBUILD_LOCALE/UTF-8/utf8}"; then
+        echo "the locale $QV_REBUILD_LOCALE is not generated here: the rebuild would prove less"
+        return 1
+    elif [[ ${LC_ALL:-${LC_COLLATE:-${LANG:-C}}} == "$QV_REBUILD_LOCALE" ]]; then
+        echo "the first build ran in $QV_REBUILD_LOCALE already: the rebuild would prove less"
+        return 1
+    fi
     copy=$(mktemp -d) || return
     if ! verdict=$(
         umask 002
-        export TZ=Asia/Tokyo SOURCE_DATE_EPOCH=$date
+        export TZ=Asia/Tokyo SOURCE_DATE_EPOCH=$date LANG=$QV_REBUILD_LOCALE LC_ALL=$QV_REBUILD_LOCALE
         qv_release_copy "$copy" && qv_release_build "$copy"
     ) || ! verdict=$(qv_release_compare "$first" "$copy/build/release"); then
         echo "$verdict; the second build is kept in $copy"

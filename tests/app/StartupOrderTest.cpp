@@ -1,5 +1,5 @@
 // The start-up's first step: the library search is restricted before anything else the program
-// does, before any window of it exists.
+// does, before it reads the regional settings and before any window of it exists.
 #include "app/Startup.h"
 #include "support/FakeOs.h"
 #include "support/win32/CbtHook.h"
@@ -17,6 +17,9 @@ namespace {
 TEST(Startup, RestrictsTheDllSearchFirstBeforeAnyWindowExists) {
     fake::TFakeOs fake;
     const os::TOsScope scope(fake);
+    // The regional settings' reads join the log too, in this test alone: the start-up reads them
+    // right after the step.
+    fake.OnLocaleRead = [&fake] { fake.Calls.push_back("a regional setting read"); };
     {
         // Each window the thread creates joins the fake's log, in order with the system calls.
         const win32test::TCbtHook windows([&fake](int code, WPARAM, LPARAM) {
@@ -32,9 +35,10 @@ TEST(Startup, RestrictsTheDllSearchFirstBeforeAnyWindowExists) {
     ASSERT_FALSE(fake.Calls.empty());
     EXPECT_EQ(fake.Calls.front(), "RestrictDllSearch");
     EXPECT_EQ(fake.CallsTo("RestrictDllSearch").size(), 1u);
-    EXPECT_NE(std::find(fake.Calls.begin(), fake.Calls.end(), std::string("a window created")),
-              fake.Calls.end())
-        << "no window seen, so nothing says the step came before them";
+    for (const char* later : {"a regional setting read", "a window created"})
+        EXPECT_NE(std::find(fake.Calls.begin(), fake.Calls.end(), std::string(later)),
+                  fake.Calls.end())
+            << "\"" << later << "\" not seen, so nothing says the step came before it";
 }
 
 } // namespace

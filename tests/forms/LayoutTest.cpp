@@ -6,11 +6,14 @@
 #include "support/win32/Desktop.h"
 
 #include <array>
+#include <cstdint>
 #include <cwchar>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -314,6 +317,18 @@ SIZE OuterSize(HWND window) {
     return {area.right - area.left, area.bottom - area.top};
 }
 
+// The frames' sizes at each resolution, for a window of the style and extended style `window`
+// has: the fake tells none for any other.
+std::map<fake::TFakeOs::TFrame, os::TSize>
+FramesOf(HWND window, std::initializer_list<std::pair<unsigned, os::TSize>> sizes) {
+    const auto style = static_cast<std::uint32_t>(::GetWindowLongPtrW(window, GWL_STYLE));
+    const auto extendedStyle = static_cast<std::uint32_t>(::GetWindowLongPtrW(window, GWL_EXSTYLE));
+    std::map<fake::TFakeOs::TFrame, os::TSize> frames;
+    for (const auto& [dpi, size] : sizes)
+        frames[{style, extendedStyle, dpi}] = size;
+    return frames;
+}
+
 // Windows fixes the system's resolution when the user signs in and sends no WM_DPICHANGED for a
 // window it creates on a monitor at another scale; Wine has one resolution for everything. The
 // fake answers 144 for every window under a system resolution of 96.
@@ -388,14 +403,15 @@ TEST_F(TLayoutTest, AResizedWindowKeepsItsSizeOnAMonitorAtAnotherResolution) {
 
     struct TCase {
         const char* what;
-        std::map<unsigned, os::TSize> frames;
+        std::map<fake::TFakeOs::TFrame, os::TSize> frames;
         BOOL answer;
         SIZE expected;
     };
+    const HWND window = Form().Handle();
     const TCase cases[] = {
         // The client area 384 x 210 at 96, scaled, inside the frame at 144.
         {"the frame told at both resolutions",
-         {{96, {16, 39}}, {144, {24, 57}}},
+         FramesOf(window, {{96, {16, 39}}, {144, {24, 57}}}),
          TRUE,
          {::MulDiv(384, m, 12) + 24, ::MulDiv(210, m, 12) + 57}},
         {"no frame told: Windows scales by itself", {}, FALSE, enlarged},
@@ -409,6 +425,87 @@ TEST_F(TLayoutTest, AResizedWindowKeepsItsSizeOnAMonitorAtAnotherResolution) {
                   c.answer);
         EXPECT_EQ(size.cx, c.expected.cx);
         EXPECT_EQ(size.cy, c.expected.cy);
+    }
+}
+
+// A window maximised (or minimised) on a monitor whose scale changes, or moved to another with the
+// keyboard: Windows suggests a rectangle all the same, and the window must keep its state, be laid
+// out at the new resolution and, restored, come back at its size there, where it was.
+TEST_F(TLayoutTest, AMaximisedOrMinimisedWindowKeepsItsStateAtANewDpiAndRestoresScaled) {
+    Unit1::TForm1 loadedAt144;
+    forms::LoadForm(loadedAt144, forms::StoredDefinition(loadedAt144), 144);
+    const TLayout at144 = LayoutOf(loadedAt144);
+    const int m = loadedAt144.TextHeight();
+    const HWND window = Form().Handle();
+    RECT restored;
+    ::GetWindowRect(window, &restored);
+    struct TCase {
+        const char* what;
+        int showCommand;
+        bool framesTold;
+        SIZE expected; // restored at 144
+    };
+    const TCase cases[] = {
+        // The client area 297 x 111 at 96, scaled, inside the frame at 144.
+        {"maximised, the frame told",
+         SW_MAXIMIZE,
+         true,
+         {::MulDiv(297, m, 12) + 24, ::MulDiv(111, m, 12) + 57}},
+        {"maximised, no frame told: by the resolutions", SW_MAXIMIZE, false, {470, 225}},
+        {"minimised, the frame told",
+         SW_MINIMIZE,
+         true,
+         {::MulDiv(297, m, 12) + 24, ::MulDiv(111, m, 12) + 57}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::ShowWindow(window, c.showCommand);
+        Pump();
+        // For the window's style as it is now, maximised or minimised.
+        fakeOs.NonClientSizes = {};
+        if (c.framesTold)
+            fakeOs.NonClientSizes = FramesOf(window, {{96, {16, 39}}, {144, {24, 57}}});
+        const bool maximised = c.showCommand == SW_MAXIMIZE;
+        ASSERT_EQ(maximised ? ::IsZoomed(window) : ::IsIconic(window), TRUE);
+        RECT before;
+        ::GetWindowRect(window, &before);
+
+        // Suggested as for a restored window, as Windows does.
+        const RECT suggested{before.left, before.top, before.left + 470, before.top + 225};
+        ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                       reinterpret_cast<LPARAM>(&suggested));
+        Pump();
+        EXPECT_EQ(maximised ? ::IsZoomed(window) : ::IsIconic(window), TRUE);
+        RECT after;
+        ::GetWindowRect(window, &after);
+        EXPECT_TRUE(::EqualRect(&after, &before)) << "moved";
+        EXPECT_EQ(LayoutOf(Form()), at144);
+        if (maximised) {
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
+            ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+            RECT covered;
+            ::IntersectRect(&covered, &after, &monitor.rcWork);
+            EXPECT_TRUE(::EqualRect(&covered, &monitor.rcWork)) << "the work area is not filled";
+            RECT client;
+            ::GetClientRect(window, &client);
+            const RECT panel = ChildRect(Form().Panel1->Handle());
+            EXPECT_TRUE(::EqualRect(&panel, &client)) << "the panel does not fill the window";
+        }
+
+        ::ShowWindow(window, SW_RESTORE);
+        Pump();
+        RECT now;
+        ::GetWindowRect(window, &now);
+        EXPECT_EQ(now.left, restored.left);
+        EXPECT_EQ(now.top, restored.top);
+        EXPECT_EQ(now.right - now.left, c.expected.cx);
+        EXPECT_EQ(now.bottom - now.top, c.expected.cy);
+
+        // Back at 96, restored, at the size it first had.
+        ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96),
+                       reinterpret_cast<LPARAM>(&restored));
+        Pump();
     }
 }
 

@@ -54,6 +54,8 @@ os::TSystemTime TFakeOs::GetLocalTime() {
 }
 
 std::optional<std::wstring> TFakeOs::GetLocaleInfoW(os::TLocaleItem item) {
+    if (OnLocaleRead)
+        OnLocaleRead();
     const auto found = Locale.find(item);
     if (found == Locale.end())
         return std::nullopt;
@@ -139,11 +141,23 @@ bool TFakeOs::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
     std::snprintf(text, sizeof text, "ExitWindowsEx(%u, 0x%08X)", static_cast<unsigned>(flags),
                   static_cast<unsigned>(reason));
     Calls.push_back(text);
-    if (!ExitSucceeds) {
-        LastError = 1314;
-        return false;
-    }
-    return true;
+    return AnswerShutdownRequest(ExitSucceeds);
+}
+
+bool TFakeOs::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                        bool rebootAfterShutdown, std::uint32_t reason) {
+    char text[80];
+    std::snprintf(text, sizeof text, "InitiateSystemShutdownExW(%u, %d, %d, 0x%08X)",
+                  static_cast<unsigned>(timeout), forceAppsClosed, rebootAfterShutdown,
+                  static_cast<unsigned>(reason));
+    Calls.push_back(text);
+    return AnswerShutdownRequest(InitiateShutdownSucceeds);
+}
+
+bool TFakeOs::AnswerShutdownRequest(bool succeeds) {
+    if (!succeeds)
+        LastError = 1314; // ERROR_PRIVILEGE_NOT_HELD
+    return succeeds;
 }
 
 bool TFakeOs::SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) {
@@ -203,9 +217,9 @@ void TFakeOs::MessageBeep(std::uint32_t type) {
     Calls.push_back("MessageBeep(" + FlagNames(type, {{os::BeepWarning, "MB_ICONWARNING"}}) + ")");
 }
 
-std::optional<os::TSize> TFakeOs::GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
-                                                         unsigned dpi) {
-    const auto found = NonClientSizes.find(dpi);
+std::optional<os::TSize>
+TFakeOs::GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle, unsigned dpi) {
+    const auto found = NonClientSizes.find({style, extendedStyle, dpi});
     if (found == NonClientSizes.end())
         return std::nullopt;
     return found->second;

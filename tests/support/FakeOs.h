@@ -5,6 +5,7 @@
 
 #include "os/Os.h"
 
+#include <compare>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -23,8 +24,10 @@ public:
     std::deque<os::TSystemTime> Readings;
     std::function<void()> OnClockRead;
 
-    // Regional settings; an item missing from the map cannot be read.
+    // Regional settings; an item missing from the map cannot be read. OnLocaleRead, when set, runs
+    // at every read.
     std::map<os::TLocaleItem, std::wstring> Locale;
+    std::function<void()> OnLocaleRead;
 
     // Standard output: the process's handle (the one it started with until SetStdOutput), its
     // type, and what each write does.
@@ -39,6 +42,11 @@ public:
     os::TLuid ShutdownLuid{19, 0};
     std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
     bool ExitSucceeds = true;
+    bool InitiateShutdownSucceeds = true;
+    // The sessions of the process and of the console, both 1 as under Wine; nothing where Windows
+    // cannot tell the process's, or while no session is attached to the console.
+    std::optional<std::uint32_t> ProcessSession = 1;
+    std::optional<std::uint32_t> ConsoleSession = 1;
 
     // Window timers. The one on TimerWindow (every one while that is unset) is the program's:
     // its calls are recorded, it can refuse, and it ticks only as a test sends its messages. A
@@ -59,9 +67,15 @@ public:
     unsigned SystemDpi = 96;
     std::optional<unsigned> WindowDpi;
     std::optional<unsigned> MonitorDpi;
-    // What a window's frame adds to its client area at each resolution, whatever its style; none
-    // where the resolution is missing (all of them, as on Windows before 10 version 1607).
-    std::map<unsigned, os::TSize> NonClientSizes;
+    // What a window's frame adds to its client area, for a window of one style and extended style
+    // at one resolution; none for any other (all of them, as on Windows before 10 version 1607).
+    struct TFrame {
+        std::uint32_t Style = 0;
+        std::uint32_t ExtendedStyle = 0;
+        unsigned Dpi = 0;
+        auto operator<=>(const TFrame&) const = default;
+    };
+    std::map<TFrame, os::TSize> NonClientSizes;
 
     // Everything asked of the operating system, one line a call, e.g. "ExitWindowsEx(5, 0)".
     std::vector<std::string> Calls;
@@ -86,6 +100,10 @@ public:
                                std::uint32_t* returnLength) override;
     std::uint32_t GetLastError() override;
     bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+    bool InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClosed,
+                                   bool rebootAfterShutdown, std::uint32_t reason) override;
+    std::optional<std::uint32_t> GetProcessSessionId() override { return ProcessSession; }
+    std::optional<std::uint32_t> GetConsoleSessionId() override { return ConsoleSession; }
     bool SetTimer(os::THandle window, std::uintptr_t id, std::uint32_t milliseconds) override;
     bool HasUncoalescedTimers() override;
     bool SetUncoalescedTimer(os::THandle window, std::uintptr_t id,
@@ -97,13 +115,15 @@ public:
     unsigned GetSystemDpi() override { return SystemDpi; }
     std::optional<unsigned> GetDpiForWindow(os::THandle) override { return WindowDpi; }
     std::optional<unsigned> GetDpiForMonitor(os::THandle) override { return MonitorDpi; }
-    std::optional<os::TSize> GetNonClientSizeForDpi(std::uint32_t, std::uint32_t,
-                                                    unsigned dpi) override;
+    std::optional<os::TSize>
+    GetNonClientSizeForDpi(std::uint32_t style, std::uint32_t extendedStyle, unsigned dpi) override;
 
     // The calls whose name starts with `prefix`.
     std::vector<std::string> CallsTo(const std::string& prefix) const;
 
 private:
+    // A shutdown request's answer: refused, as for want of the privilege, unless it `succeeds`.
+    bool AnswerShutdownRequest(bool succeeds);
     bool IsProgramTimer(os::THandle window) const;
     // Sets the program's timer, recorded as the system's `function` called with `arguments`.
     bool SetProgramTimer(const char* function, std::uintptr_t id, std::uint32_t milliseconds,

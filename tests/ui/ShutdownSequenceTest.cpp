@@ -65,6 +65,8 @@ const std::string AdjustToken =
 const std::string AdjustNull =
     "AdjustTokenPrivileges({null}, 0, count 1, luid 19, attributes 2, 0, null)";
 const std::string Exit = "ExitWindowsEx(5, 0x80000000)";
+// The local machine's shutdown: no time-out, applications forced closed, no restart.
+const std::string Initiate = "InitiateSystemShutdownExW(0, 1, 0, 0x80000000)";
 
 // The lines that report a failed step.
 const std::string OpenLn = "OpenProcessToken\r\n";
@@ -223,8 +225,8 @@ std::optional<std::string> RunSequence() {
 // The token, privilege and shutdown calls, without the standard output's.
 Strings ShutdownCalls(const fake::TFakeOs& fake) {
     Strings calls;
-    for (const char* name :
-         {"OpenProcessToken", "LookupPrivilegeValueA", "AdjustTokenPrivileges", "ExitWindowsEx"})
+    for (const char* name : {"OpenProcessToken", "LookupPrivilegeValueA", "AdjustTokenPrivileges",
+                             "ExitWindowsEx", "InitiateSystemShutdownExW"})
         for (const auto& call : fake.CallsTo(name))
             calls.push_back(call);
     return calls;
@@ -342,6 +344,42 @@ TEST(ShutdownSequence, AHeldLineReachesAFileOrPipeBeforeTheShutdownIsRequested) 
         const Strings lastCalls(fake.Calls.end() - 2, fake.Calls.end());
         EXPECT_EQ(lastCalls, tail);
         EXPECT_EQ(fake.Writes, Strings{"OpenProcessToken\r\n"});
+        rtl::CloseStandardOutput();
+    }
+}
+
+// ExitWindowsEx ends the caller's logon session: from a session that is not the console's it can
+// succeed with the machine left running. Wine's sessions are both 1, and its
+// InitiateSystemShutdownExW only pretends, so the fake alone tells the sessions apart.
+TEST(ShutdownSequence, FromAnotherSessionThanTheConsolesTheMachineIsAskedToShutDown) {
+    struct TCase {
+        const char* what;
+        std::optional<std::uint32_t> process, console;
+        bool exitSucceeds, initiateSucceeds;
+        std::string request; // the call the request step makes
+        Strings lines;       // what the console receives
+    };
+    const TCase cases[] = {
+        {"the console's session", 1, 1, true, false, Exit, {}},
+        {"the console's session, refused", 1, 1, false, true, Exit, {ExitLn}},
+        {"another session", 2, 1, false, true, Initiate, {}},
+        {"another session, refused", 2, 1, true, false, Initiate, {ExitLn}},
+        {"no session attached to the console", 1, none, false, true, Initiate, {}},
+        {"the process's session unknown", none, 1, true, false, Exit, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::TFakeOs fake;
+        const os::TOsScope scope(fake);
+        Arrange(fake, console, {true, 0, c.exitSucceeds});
+        fake.InitiateShutdownSucceeds = c.initiateSucceeds;
+        fake.ProcessSession = c.process;
+        fake.ConsoleSession = c.console;
+
+        EXPECT_EQ(RunSequence(), std::nullopt);
+        EXPECT_EQ(ShutdownCalls(fake),
+                  (Strings{Spelled(Open, fake), Lookup, Spelled(AdjustToken, fake), c.request}));
+        EXPECT_EQ(fake.Writes, c.lines);
         rtl::CloseStandardOutput();
     }
 }
