@@ -78,7 +78,7 @@ TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
     EXPECT_TRUE(e2e::RetryUntil(
         [&] {
             // Return goes to the report only while it holds the foreground.
-            if (e2e::BringToForeground(box))
+            if (win32test::BringToForeground(box).empty())
                 win32test::PressChord({VK_RETURN});
         },
         [&] { return !IsWindow(box); }))

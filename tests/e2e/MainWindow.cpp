@@ -39,25 +39,27 @@ bool TypeInto(HWND picker, const std::wstring& text) {
     // put the focus into the edit field, so that a click Wine lost cannot send them to the other
     // picker, nor a window in front take them.
     const DWORD focusMs = 1000;
-    return edit &&
-           RetryUntil(
-               [&] {
-                   if (!BringToForeground(form))
-                       return;
-                   win32test::Click(edit);
-                   if (!win32test::WaitUntil(
-                           [&] { return HasForeground(form) && win32test::FocusOf(edit) == edit; },
-                           focusMs))
-                       return;
-                   win32test::PressChord({VK_HOME});
-                   win32test::PressChord({VK_SHIFT, VK_END});
-                   if (text.empty()) {
-                       win32test::PressChord({VK_DELETE});
-                   } else {
-                       win32test::TypeText(text);
-                   }
-               },
-               [&] { return win32test::WindowText(picker) == text; });
+    const auto ready = [&] {
+        return win32test::HasForeground(form) && win32test::FocusOf(edit) == edit;
+    };
+    if (edit == nullptr)
+        return false;
+    return RetryUntil(
+        [&] {
+            if (!win32test::BringToForeground(form).empty())
+                return;
+            win32test::Click(edit);
+            if (!win32test::WaitUntil(ready, focusMs))
+                return;
+            win32test::PressChord({VK_HOME});
+            win32test::PressChord({VK_SHIFT, VK_END});
+            if (text.empty()) {
+                win32test::PressChord({VK_DELETE});
+            } else {
+                win32test::TypeText(text);
+            }
+        },
+        [&] { return win32test::WindowText(picker) == text; });
 }
 
 std::wstring LookOf(const TMainWindow& window) {

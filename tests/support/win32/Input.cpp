@@ -85,6 +85,17 @@ bool MoveMouse(POINT to) {
     return Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to)});
 }
 
+bool Nudge() {
+    POINT at{};
+    if (!::GetCursorPos(&at))
+        return false;
+    const int right =
+        ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+    const POINT aside{at.x < right ? at.x + 1 : at.x - 1, at.y};
+    constexpr DWORD Move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return Send({Mouse(Move, aside), Mouse(Move, at)});
+}
+
 bool ClickAt(POINT at) {
     // The press and the release carry the point themselves: a bare button event goes down wherever
     // the pointer stands when the system takes it, and something may move the pointer between the
