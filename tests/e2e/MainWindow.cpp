@@ -91,4 +91,36 @@ std::wstring HourNotNow() {
     return TwoDigits((now.wHour + 12) % 24);
 }
 
+std::wstring MinuteNotNow() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return TwoDigits((now.wMinute + 30) % 60);
+}
+
+std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
+                          const std::wstring& minute) {
+    const std::wstring shown =
+        win32test::WindowText(window.hour) + L":" + win32test::WindowText(window.minute);
+    if (shown != hour + L":" + minute)
+        return L"the pickers show " + shown + L", not the " + hour + L":" + minute + L" typed";
+    const auto number = [](const std::wstring& field) {
+        return field.empty() ? 0 : std::stoi(field);
+    };
+    if (std::any_of(shown.begin(), shown.end(),
+                    [](wchar_t c) { return c != L':' && (c < L'0' || c > L'9'); }))
+        return L"the pickers show " + shown + L", which is not a time in digits";
+    constexpr int Day = 24 * 60 * 60;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const int nowSeconds = (now.wHour * 60 + now.wMinute) * 60 + now.wSecond;
+    const int begins = (number(hour) * 60 + number(minute)) * 60 % Day;
+    const int untilItBegins = ((begins - nowSeconds) % Day + Day) % Day;
+    const int sinceItEnded = ((nowSeconds - begins - 60) % Day + Day) % Day;
+    constexpr int Margin = 2 * 60;
+    if (untilItBegins < Margin || sinceItEnded < Margin)
+        return L"the pickers show " + shown + L", a minute too near the clock's " +
+               TwoDigits(now.wHour) + L":" + TwoDigits(now.wMinute) + L":" + TwoDigits(now.wSecond);
+    return {};
+}
+
 } // namespace e2e
