@@ -1,5 +1,6 @@
 // An exception that escapes everything: a child program throws past its entry, and the terminate
 // handler shows the error report's box and ends the child with exit code 3.
+#include "support/win32/Beside.h"
 #include "support/win32/Process.h"
 #include "support/win32/Wait.h"
 #include "support/win32/Windows.h"
@@ -12,16 +13,9 @@
 
 namespace {
 
-std::wstring ChildPath() {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    return folder + L"terminate_child.exe";
-}
-
 TEST(Terminate, AnExceptionPastEverythingShowsTheBoxAndEndsTheProgram) {
-    const auto child = win32test::TProcess::Start(ChildPath());
+    const auto child =
+        win32test::TProcess::Start(win32test::BesideThisProgram(L"terminate_child.exe"));
 
     HWND box = nullptr;
     ASSERT_TRUE(win32test::WaitUntil([&] {

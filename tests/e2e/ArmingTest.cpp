@@ -9,13 +9,15 @@ namespace {
 class ArmingTest : public QuorvandelTest {
 protected:
     void SetUp() override {
-        QuorvandelTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(QuorvandelTest::SetUp());
         window_ = e2e::TMainWindow(form_);
         ASSERT_TRUE(window_.Complete()) << "the main form lacks a picker or a button";
         ASSERT_EQ(e2e::LookOf(window_), L"Idle");
     }
 
-    // Types both pickers; an hour or minute that cannot be typed fails the test.
+    // Types both pickers and reads them back before 時刻セット may be pressed: an hour or minute
+    // that cannot be typed, or a time too near the clock's, fails the test (called through
+    // ASSERT_NO_FATAL_FAILURE, so that the test ends there).
     void Pick(const std::wstring& hour, const std::wstring& minute) {
         ASSERT_TRUE(e2e::TypeInto(window_.hour, hour))
             << "the hour picker shows " << win32test::WindowText(window_.hour)
@@ -23,6 +25,7 @@ protected:
         ASSERT_TRUE(e2e::TypeInto(window_.minute, minute))
             << "the minute picker shows " << win32test::WindowText(window_.minute)
             << ", the foreground: " << e2e::Foreground();
+        ASSERT_EQ(e2e::NotSafeToArm(window_, hour, minute), L"");
     }
 
     // Found once the form is on screen.
@@ -32,7 +35,7 @@ protected:
 TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
     // "2" completes to "20"; then "3" makes "23" (and so for any hour): auto-completion at work.
     const std::wstring hour = e2e::HourNotNow();
-    Pick(hour, L"45");
+    ASSERT_NO_FATAL_FAILURE(Pick(hour, L"45"));
 
     EXPECT_TRUE(e2e::ClickForLook(window_, window_.arm, L"Armed")) << e2e::LookOf(window_);
     EXPECT_EQ(win32test::WindowText(window_.hour), hour);
@@ -45,8 +48,11 @@ TEST_F(ArmingTest, ArmingATypedTimeLooksArmedAndCancellingLooksIdleAgain) {
 
 struct TRefusedValue {
     const char* name;
-    const wchar_t* hour;
-    const wchar_t* minute;
+    const wchar_t* hour;   // nullptr: an hour half a day from the clock's
+    const wchar_t* minute; // nullptr: a minute half an hour from the clock's
+
+    std::wstring Hour() const { return hour ? hour : e2e::HourNotNow(); }
+    std::wstring Minute() const { return minute ? minute : e2e::MinuteNotNow(); }
 };
 
 void PrintTo(const TRefusedValue& value, std::ostream* out) {
@@ -54,15 +60,17 @@ void PrintTo(const TRefusedValue& value, std::ostream* out) {
 }
 
 const TRefusedValue RefusedValues[] = {
-    {"HourPastTheDay", L"24", L"30"},
-    {"MinutePastTheHour", L"10", L"60"},
-    {"EmptyHour", L"", L"30"},
+    {"HourPastTheDay", L"24", nullptr},
+    {"MinutePastTheHour", nullptr, L"60"},
+    {"EmptyHour", L"", nullptr},
 };
 
 class RefusedValueTest : public ArmingTest, public testing::WithParamInterface<TRefusedValue> {};
 
 TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
-    Pick(GetParam().hour, GetParam().minute);
+    const std::wstring hour = GetParam().Hour();
+    const std::wstring minute = GetParam().Minute();
+    ASSERT_NO_FATAL_FAILURE(Pick(hour, minute));
     HWND box = nullptr;
     ASSERT_TRUE(e2e::RetryUntil([&] { win32test::Click(window_.arm); },
                                 [&] {
@@ -78,14 +86,14 @@ TEST_P(RefusedValueTest, ShowsTheErrorReportAndStaysIdle) {
     EXPECT_TRUE(e2e::RetryUntil(
         [&] {
             // Return goes to the report only while it holds the foreground.
-            if (e2e::BringToForeground(box))
+            if (win32test::BringToForeground(box).empty())
                 win32test::PressChord({VK_RETURN});
         },
         [&] { return !IsWindow(box); }))
         << "the report stayed up, the foreground: " << e2e::Foreground();
     EXPECT_EQ(e2e::LookOf(window_), L"Idle");
-    EXPECT_EQ(win32test::WindowText(window_.hour), GetParam().hour);
-    EXPECT_EQ(win32test::WindowText(window_.minute), GetParam().minute);
+    EXPECT_EQ(win32test::WindowText(window_.hour), hour);
+    EXPECT_EQ(win32test::WindowText(window_.minute), minute);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, testing::ValuesIn(RefusedValues),

@@ -22,8 +22,10 @@ class CaptionTest : public QuorvandelTest {};
 TEST_F(CaptionTest, TheArmedCaptionShowsTheTimeAsWindowsWritesIt) {
     const e2e::TMainWindow window(form_);
     ASSERT_TRUE(window.Complete()) << "the main form lacks a picker or a button";
-    ASSERT_TRUE(e2e::TypeInto(window.hour, e2e::HourNotNow()));
+    const std::wstring hour = e2e::HourNotNow();
+    ASSERT_TRUE(e2e::TypeInto(window.hour, hour));
     ASSERT_TRUE(e2e::TypeInto(window.minute, L"30"));
+    ASSERT_EQ(e2e::NotSafeToArm(window, hour, L"30"), L"");
     ASSERT_TRUE(e2e::ClickForLook(window, window.arm, L"Armed")) << e2e::LookOf(window);
 
     // A caption read as soon as a tick has brought it is that second's or, when the tick sampled

@@ -45,8 +45,8 @@ std::wstring PressAltF4(HWND form, HWND, const win32test::TProcess& process) {
     const auto closing = [&] { return Closing(form, process); };
     const int tries = 3;
     for (int attempt = 1; attempt <= tries && !closing(); ++attempt) {
-        if (!e2e::BringToForeground(form)) {
-            steps += L"the form did not get the foreground, " + e2e::Foreground() + L" held it; ";
+        if (const std::wstring refused = win32test::BringToForeground(form); !refused.empty()) {
+            steps += refused + L"; ";
             break;
         }
         if (attempt == 1) {

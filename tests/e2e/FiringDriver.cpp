@@ -123,16 +123,19 @@ int wmain(int argc, wchar_t** argv) {
     const auto step = [&](const std::wstring& what) {
         report.Line(L"step " + what + L": " + StateOf(window));
     };
-    step(L"typing the hour " + e2e::HourNotNow());
-    if (!e2e::TypeInto(window.hour, e2e::HourNotNow())) {
-        return Fail(report, L"typing the hour " + e2e::HourNotNow() + L": " +
-                                win32test::WindowText(window.hour));
+    const std::wstring hour = e2e::HourNotNow();
+    step(L"typing the hour " + hour);
+    if (!e2e::TypeInto(window.hour, hour)) {
+        return Fail(report,
+                    L"typing the hour " + hour + L": " + win32test::WindowText(window.hour));
     }
     step(L"typing the minute 30");
     if (!e2e::TypeInto(window.minute, L"30")) {
         return Fail(report, L"typing the minute 30: " + win32test::WindowText(window.minute));
     }
     step(L"arming");
+    if (const std::wstring unsafe = e2e::NotSafeToArm(window, hour, L"30"); !unsafe.empty())
+        return Fail(report, L"arming a time that is not now: " + unsafe);
     if (!e2e::ClickForLook(window, window.arm, L"Armed")) {
         return Fail(report, L"arming a time that is not now: " +
                                 win32test::WindowText(window.hour) + L" " +

@@ -39,25 +39,27 @@ bool TypeInto(HWND picker, const std::wstring& text) {
     // put the focus into the edit field, so that a click Wine lost cannot send them to the other
     // picker, nor a window in front take them.
     const DWORD focusMs = 1000;
-    return edit &&
-           RetryUntil(
-               [&] {
-                   if (!BringToForeground(form))
-                       return;
-                   win32test::Click(edit);
-                   if (!win32test::WaitUntil(
-                           [&] { return HasForeground(form) && win32test::FocusOf(edit) == edit; },
-                           focusMs))
-                       return;
-                   win32test::PressChord({VK_HOME});
-                   win32test::PressChord({VK_SHIFT, VK_END});
-                   if (text.empty()) {
-                       win32test::PressChord({VK_DELETE});
-                   } else {
-                       win32test::TypeText(text);
-                   }
-               },
-               [&] { return win32test::WindowText(picker) == text; });
+    const auto ready = [&] {
+        return win32test::HasForeground(form) && win32test::FocusOf(edit) == edit;
+    };
+    if (edit == nullptr)
+        return false;
+    return RetryUntil(
+        [&] {
+            if (!win32test::BringToForeground(form).empty())
+                return;
+            win32test::Click(edit);
+            if (!win32test::WaitUntil(ready, focusMs))
+                return;
+            win32test::PressChord({VK_HOME});
+            win32test::PressChord({VK_SHIFT, VK_END});
+            if (text.empty()) {
+                win32test::PressChord({VK_DELETE});
+            } else {
+                win32test::TypeText(text);
+            }
+        },
+        [&] { return win32test::WindowText(picker) == text; });
 }
 
 std::wstring LookOf(const TMainWindow& window) {
@@ -87,6 +89,38 @@ std::wstring HourNotNow() {
     SYSTEMTIME now;
     GetLocalTime(&now);
     return TwoDigits((now.wHour + 12) % 24);
+}
+
+std::wstring MinuteNotNow() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return TwoDigits((now.wMinute + 30) % 60);
+}
+
+std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
+                          const std::wstring& minute) {
+    const std::wstring shown =
+        win32test::WindowText(window.hour) + L":" + win32test::WindowText(window.minute);
+    if (shown != hour + L":" + minute)
+        return L"the pickers show " + shown + L", not the " + hour + L":" + minute + L" typed";
+    const auto number = [](const std::wstring& field) {
+        return field.empty() ? 0 : std::stoi(field);
+    };
+    if (std::any_of(shown.begin(), shown.end(),
+                    [](wchar_t c) { return c != L':' && (c < L'0' || c > L'9'); }))
+        return L"the pickers show " + shown + L", which is not a time in digits";
+    constexpr int Day = 24 * 60 * 60;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const int nowSeconds = (now.wHour * 60 + now.wMinute) * 60 + now.wSecond;
+    const int begins = (number(hour) * 60 + number(minute)) * 60 % Day;
+    const int untilItBegins = ((begins - nowSeconds) % Day + Day) % Day;
+    const int sinceItEnded = ((nowSeconds - begins - 60) % Day + Day) % Day;
+    constexpr int Margin = 2 * 60;
+    if (untilItBegins < Margin || sinceItEnded < Margin)
+        return L"the pickers show " + shown + L", a minute too near the clock's " +
+               TwoDigits(now.wHour) + L":" + TwoDigits(now.wMinute) + L":" + TwoDigits(now.wSecond);
+    return {};
 }
 
 } // namespace e2e

@@ -41,7 +41,18 @@ bool ClickForLook(const TMainWindow& window, HWND button, const std::wstring& lo
 
 // VALUE (0 to 99) as a picker shows it, two digits.
 std::wstring TwoDigits(int value);
-// An hour, two digits, that the clock is not at: arming it cannot fire.
+// An hour, two digits, half a day from the clock's: arming it cannot fire.
 std::wstring HourNotNow();
+// A minute, two digits, half an hour from the clock's.
+std::wstring MinuteNotNow();
+
+// Why 時刻セット must not be pressed now, or empty when it may be. The pickers must show HOUR and
+// MINUTE, the text that was typed, and the minute they make must begin and end at least two
+// minutes away from now. That minute is read as a clock would read the fields, even one the
+// program refuses (an empty field as 0, a minute past 59 into the next hour, an hour past 23 into
+// the next day), so that no press, even of a program that took such a value, arms a minute that
+// comes while the test runs: on a machine that grants the shutdown, it would shut it down.
+std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
+                          const std::wstring& minute);
 
 } // namespace e2e

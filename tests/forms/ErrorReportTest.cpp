@@ -4,7 +4,9 @@
 #include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
+#include "support/win32/Beside.h"
 #include "support/win32/CbtHook.h"
+#include "support/win32/Foreground.h"
 #include "support/win32/Process.h"
 
 #include <optional>
@@ -149,22 +151,27 @@ TEST_F(TErrorReportTest, EnablesTheWindowsAgainBeforeTheBoxGoes) {
 // After the report the program is still in front, not the other program's window behind it. (Wine
 // gives the activation back either way; Windows does only when the windows were enabled in time.)
 TEST_F(TErrorReportTest, TheProgramStaysInFrontOfAnotherProgramsWindow) {
-    const auto other = win32test::TProcess::Start(L"C:\\windows\\system32\\notepad.exe");
+    const auto other =
+        win32test::TProcess::Start(win32test::BesideThisProgram(L"other_window.exe"));
     HWND behind = nullptr;
-    ASSERT_TRUE(win32test::WaitUntil(
-        [&] { return (behind = win32test::FindTopLevel(other.Id(), L"Notepad")) != nullptr; }));
-    // It comes up active; the program is brought back in front of it.
-    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == behind; }));
-    ::SetForegroundWindow(Form().Handle());
-    ASSERT_TRUE(PumpUntil([this] { return ::GetForegroundWindow() == Form().Handle(); }));
+    ASSERT_TRUE(win32test::WaitUntil([&] {
+        behind = win32test::FindTopLevel(other.Id(), L"QvOtherWindow");
+        return behind != nullptr && ::IsWindowVisible(behind);
+    })) << "the other program's window did not appear";
+    // The other program's window is active first, then the program is brought back in front of it.
+    const auto pump = [this] { Pump(); };
+    ASSERT_EQ(win32test::BringToForeground(behind, win32test::PatienceMs, pump), L"");
+    ASSERT_EQ(win32test::BringToForeground(Form().Handle(), win32test::PatienceMs, pump), L"");
     // The other program's window comes right behind the program's.
     ::SetWindowPos(behind, Form().Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     TReportWatcher watcher([](const TBox&) {});
     Raise(rtl::Exception("x"));
     ASSERT_TRUE(watcher.Seen());
     Pump();
-    EXPECT_EQ(::GetForegroundWindow(), Form().Handle());
+    EXPECT_EQ(::GetForegroundWindow(), Form().Handle())
+        << "the foreground went to " << win32test::Describe(::GetForegroundWindow());
     ::PostMessageW(behind, WM_CLOSE, 0, 0);
+    EXPECT_EQ(other.WaitForExit(), 0u);
 }
 
 } // namespace

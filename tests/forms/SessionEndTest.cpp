@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(TSessionEndTest, EndingSessionWritesTheBufferOutBeforeTheHandlerReturnsAndEndsTheRun) {
-    LineWaiting();
+    ASSERT_NO_FATAL_FAILURE(LineWaiting());
 
     EndSession(true);
     EXPECT_EQ(fakeOs.Writes, Strings{"ExitWindowsEx\r\n"})
@@ -66,7 +66,7 @@ TEST_F(TSessionEndTest, EndingSessionWritesTheBufferOutBeforeTheHandlerReturnsAn
 }
 
 TEST_F(TSessionEndTest, ASessionEndCancelledLeavesTheProgramRunning) {
-    LineWaiting();
+    ASSERT_NO_FATAL_FAILURE(LineWaiting());
 
     EndSession(false);
     EXPECT_EQ(fakeOs.Writes, Strings{});

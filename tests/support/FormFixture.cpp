@@ -12,8 +12,9 @@ void TFormFixture::SetUp() {
     // The mouse starts away from the window, wherever the last test left it.
     ::SetCursorPos(0, 0);
     Form().Show(SW_SHOWNORMAL);
-    ::SetForegroundWindow(Form().Handle());
-    ASSERT_TRUE(PumpUntil([this] { return ::GetForegroundWindow() == Form().Handle(); }));
+    ASSERT_EQ(
+        win32test::BringToForeground(Form().Handle(), win32test::PatienceMs, [this] { Pump(); }),
+        L"");
 }
 
 void TFormFixture::TearDown() {

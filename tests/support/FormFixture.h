@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "os/win32/Win32Os.h"
 #include "support/FakeOs.h"
+#include "support/win32/Foreground.h"
 #include "support/win32/Input.h"
 #include "support/win32/Wait.h"
 #include "support/win32/Windows.h"

@@ -89,7 +89,7 @@ private:
 };
 
 TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 59);
     EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
     EXPECT_EQ(ShutdownRequests(), 0u);
@@ -106,7 +106,7 @@ TEST_F(TClockTickTest, TheCaptionShowsTheTimeUntilTheArmedMinuteComes) {
 }
 
 TEST_F(TClockTickTest, FiresAtEveryTickOfTheArmedMinuteAndNotAfter) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     for (int second : {0, 1, 30, 59})
         TickAt(15, 7, 45, second);
     TickAt(15, 7, 45, 59, 999);
@@ -117,7 +117,7 @@ TEST_F(TClockTickTest, FiresAtEveryTickOfTheArmedMinuteAndNotAfter) {
 }
 
 TEST_F(TClockTickTest, EachTickMovesTheNextOneToJustAfterTheNextSecond) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     fakeOs.Calls.clear();
     std::vector<std::string> expected;
     for (const int millisecond : {0, 5, 250, 999}) {
@@ -158,7 +158,7 @@ TEST_F(TClockTickTest, EverySettingOfTheClocksTimerAsksNotToBeCoalescedWhereWind
         fakeOs.UncoalescedTimers = c.present;
         fakeOs.Calls.clear();
         SetClock(15, 7, 40, 0, 400);
-        Arm("07", "45");
+        ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
         TickAt(15, 7, 40, 1, 3);
         TickAt(15, 7, 40, 2, 0);
         Cancel();
@@ -174,7 +174,7 @@ TEST_F(TClockTickTest, EverySettingOfTheClocksTimerAsksNotToBeCoalescedWhereWind
 // moved: a tick that fails as soon as it has read the clock (no memory for its texts) has moved it
 // all the same, so the ticks and their reports do not come a hundred times a second.
 TEST_F(TClockTickTest, ATickThatFailsOnceItHasReadTheClockHasMovedTheNextTick) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 29, 999);
     ASSERT_EQ(fakeOs.RunningTimers.at(1), 1 + Unit1::TickMargin);
     fakeOs.OnClockRead = FailNextAllocation;
@@ -188,7 +188,7 @@ TEST_F(TClockTickTest, ATickThatFailsOnceItHasReadTheClockHasMovedTheNextTick) {
 }
 
 TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     // The clock passes into the armed minute while the tick runs: what it shows is what it
     // compares, and the next tick fires.
     fakeOs.Readings = {{2026, 12, 2, 15, 7, 44, 59, 999}, {2026, 12, 2, 15, 7, 45, 0, 0}};
@@ -202,14 +202,14 @@ TEST_F(TClockTickTest, TheCaptionAndTheMatchShareOneReadingOfTheClock) {
 }
 
 TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
-    Arm("00", "00");
+    ASSERT_NO_FATAL_FAILURE(Arm("00", "00"));
     TickAt(15, 23, 59, 59);
     EXPECT_EQ(ShutdownRequests(), 0u);
     TickAt(16, 0, 0, 0);
     EXPECT_EQ(ShutdownRequests(), 1u);
 
     ::SendMessageW(Form().Button2->Handle(), BM_CLICK, 0, 0);
-    Arm("09", "59");
+    ASSERT_NO_FATAL_FAILURE(Arm("09", "59"));
     TickAt(16, 10, 0, 0);
     EXPECT_EQ(ShutdownRequests(), 1u);
     TickAt(17, 9, 59, 0);
@@ -217,7 +217,7 @@ TEST_F(TClockTickTest, MidnightAndATimeAlreadyPassedToday) {
 }
 
 TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 58);
     fakeOs.Locale[os::TLocaleItem::TimeSeparator] = L".";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
@@ -231,8 +231,8 @@ TEST_F(TClockTickTest, AChangedSeparatorShowsAtTheNextTickAndStillFires) {
 using TCalls = std::vector<std::string>;
 
 TEST_F(TClockTickTest, TheLastMinuteSoundsOnceAndFlashesTheButtonOfAUserAwayUntilTheArmedMinute) {
-    Arm("07", "45");
-    SwitchAway();
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
+    ASSERT_NO_FATAL_FAILURE(SwitchAway());
     TickAt(15, 7, 43, 59, 999);
     EXPECT_EQ(Warnings(), TCalls{}) << "before the last minute";
     TickAt(15, 7, 44, 0, 3);
@@ -243,32 +243,32 @@ TEST_F(TClockTickTest, TheLastMinuteSoundsOnceAndFlashesTheButtonOfAUserAwayUnti
     TickAt(15, 7, 45, 0);
     EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the armed minute";
     TickAt(15, 7, 45, 1);
-    ComeToTheWindow();
+    ASSERT_NO_FATAL_FAILURE(ComeToTheWindow());
     Cancel();
     EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()}))
         << "nothing flashes to be stopped";
 }
 
 TEST_F(TClockTickTest, TheFlashFollowsTheUserAwayAndBackAndACancelStopsIt) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 0);
     EXPECT_EQ(Warnings(), TCalls{Beep()}) << "the user is at the window";
-    SwitchAway();
+    ASSERT_NO_FATAL_FAILURE(SwitchAway());
     EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart()})) << "the user switched away";
-    ComeToTheWindow();
+    ASSERT_NO_FATAL_FAILURE(ComeToTheWindow());
     EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop()})) << "the user came back";
-    SwitchAway();
+    ASSERT_NO_FATAL_FAILURE(SwitchAway());
     Cancel();
     EXPECT_EQ(Warnings(), (TCalls{Beep(), FlashStart(), FlashStop(), FlashStart(), FlashStop()}))
         << "cancelled while flashing";
 
     fakeOs.Calls.clear();
-    ComeToTheWindow();
+    ASSERT_NO_FATAL_FAILURE(ComeToTheWindow());
     SetClock(15, 7, 44, 30);
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 31);
     EXPECT_EQ(Warnings(), TCalls{}) << "armed in the last minute, at the window";
-    SwitchAway();
+    ASSERT_NO_FATAL_FAILURE(SwitchAway());
     EXPECT_EQ(Warnings(), TCalls{FlashStart()}) << "then switched away";
 }
 
@@ -304,7 +304,7 @@ TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce
     fakeOs.Locale[os::TLocaleItem::AmDesignator] = L"ص";
     fakeOs.Locale[os::TLocaleItem::PmDesignator] = L"م";
     ::SendMessageW(forms::Application().Handle(), WM_SETTINGCHANGE, 0, 0);
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     const TSetTextCounter setTexts(Form().Handle());
     // Wide literals, outside the checks: their text would go into Shift-JIS messages.
     const std::wstring evening = L"-Quorvandel-9:05:07 م", morning = L"-Quorvandel-9:05:08 ص";
@@ -319,7 +319,7 @@ TEST_F(TClockTickTest, DesignatorsThatShiftJisLacksReachTheCaptionAndAreSentOnce
 }
 
 TEST_F(TClockTickTest, CancellingStopsTheTicks) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TickAt(15, 7, 44, 59);
     Cancel();
     EXPECT_TRUE(fakeOs.RunningTimers.empty());
@@ -338,7 +338,7 @@ class TClockTickWithoutOutput : public TClockTickTest {
 };
 
 TEST_F(TClockTickWithoutOutput, AFailedTryIsReportedAndEveryNewerReportOpensOnTop) {
-    Arm("07", "45");
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
     TBox first, second;
     bool firstDisabledUnderSecond = false;
     {

@@ -24,13 +24,28 @@ INPUT Key(WORD virtualKey, DWORD flags, wchar_t character = 0) {
     return input;
 }
 
+// Pixel `at` on an axis of the virtual desktop that begins at `left` and is `width` pixels wide, in
+// the units of an absolute move: 65536 of them across the whole width, so pixel p spans
+// [p * 65536 / width, (p + 1) * 65536 / width). Aimed just short of the pixel's centre, the move
+// lands on that pixel whether the system truncates its product with the width (as Wine does) or
+// rounds it to nearest; aimed at its left edge, or rounded to it, it lands on the pixel before it
+// whenever the edge is not a whole unit.
+LONG Normalised(LONG at, int left, int width) {
+    return static_cast<LONG>((static_cast<long long>(at - left) * 65536 + 32767) / width);
+}
+
+// A mouse input; with MOUSEEVENTF_ABSOLUTE, at that point of the screen, measured across the
+// virtual desktop (every monitor, the primary one's top left at 0, 0), so that a window on any
+// monitor can be reached.
 INPUT Mouse(DWORD flags, POINT to = {}) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     if (flags & MOUSEEVENTF_ABSOLUTE) {
-        // Absolute positions run from 0 to 65535 across the primary screen.
-        input.mi.dx = ::MulDiv(to.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = ::MulDiv(to.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+        flags |= MOUSEEVENTF_VIRTUALDESK;
+        input.mi.dx = Normalised(to.x, ::GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                 ::GetSystemMetrics(SM_CXVIRTUALSCREEN));
+        input.mi.dy = Normalised(to.y, ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                                 ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
     }
     input.mi.dwFlags = flags;
     return input;
@@ -68,6 +83,17 @@ bool TypeText(const std::wstring& text) {
 
 bool MoveMouse(POINT to) {
     return Send({Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to)});
+}
+
+bool Nudge() {
+    POINT at{};
+    if (!::GetCursorPos(&at))
+        return false;
+    const int right =
+        ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+    const POINT aside{at.x < right ? at.x + 1 : at.x - 1, at.y};
+    constexpr DWORD Move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return Send({Mouse(Move, aside), Mouse(Move, at)});
 }
 
 bool ClickAt(POINT at) {

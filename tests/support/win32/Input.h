@@ -19,6 +19,9 @@ bool TypeCharacter(wchar_t character);
 bool TypeText(const std::wstring& text);
 // Moves the mouse to that point of the screen.
 bool MoveMouse(POINT to);
+// Moves the pointer one pixel aside and back: input from this process, which leaves the pointer
+// where it stood (a move by nothing may make no input event at all).
+bool Nudge();
 // A left click at that point of the screen, pressed and released there whatever moves the
 // pointer meanwhile.
 bool ClickAt(POINT at);

@@ -1,0 +1,44 @@
+// The foreground, asked for as Windows allows it: every step of the tests that needs a window in
+// front, or the keyboard focus in it, comes here.
+#pragma once
+
+#include "support/win32/Wait.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace win32test {
+
+// Whether WINDOW is the foreground window and its own thread has taken it as its active window, so
+// that keys pressed now go to it.
+bool HasForeground(HWND window);
+
+// Brings WINDOW to the foreground within `boundMs`. Windows grants SetForegroundWindow only to the
+// process that gave the last input event (among a few others): each try first moves the pointer
+// one pixel and back through SendInput, then asks, then checks. Refused, it clicks the window's
+// own caption, as a person would, when the window itself is under that point, and never twice
+// within the double-click time. `pump`, when given, runs at every poll, for a caller whose own
+// thread owns the window and must keep its messages moving. Answers an empty text once the window
+// is in front; else what held the foreground instead, for the failure message.
+std::wstring BringToForeground(HWND window, DWORD boundMs = PatienceMs,
+                               const std::function<void()>& pump = nullptr);
+
+// While it lives, BringToForeground asks `standIn` instead of SetForegroundWindow: a test's model
+// of a Windows that refuses (Wine never does).
+class TForegroundStandIn {
+public:
+    using TAsk = std::function<bool(HWND)>;
+
+    explicit TForegroundStandIn(TAsk standIn);
+    ~TForegroundStandIn();
+    TForegroundStandIn(const TForegroundStandIn&) = delete;
+    TForegroundStandIn& operator=(const TForegroundStandIn&) = delete;
+
+private:
+    TAsk standIn_;
+    const TAsk* previous_;
+};
+
+} // namespace win32test
