@@ -11,7 +11,8 @@
 // afterwards. With --firing it arms the next minute (the one after when fewer than two seconds are
 // left) and writes to FILE, as soon as the caption announces the shutdown, how far into that
 // minute it came (shutdown_ms); the shutdown then ends the probe with every other program of its
-// Wine session, so it must run in a session of its own.
+// Wine session, so it must run in a session of its own. The program is started with the probe's
+// full token, shutdown privilege and all, which no listed test does: its request is meant to work.
 #include "ProbeClock.h"
 #include "ProbeWindows.h"
 #include "support/win32/Process.h"
@@ -98,7 +99,7 @@ int wmain(int argc, wchar_t** argv) {
     const LONGLONG start = Now();
     std::optional<win32test::TProcess> child;
     try {
-        child.emplace(win32test::TProcess::Start(argv[1]));
+        child.emplace(win32test::TProcess::StartWithFullToken(argv[1]));
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

@@ -1,28 +1,46 @@
 #include "support/win32/Process.h"
 
+#include "support/win32/RestrictedToken.h"
+
 #include <stdexcept>
+#include <string>
 
 namespace win32test {
 
-TProcess TProcess::Start(const std::wstring& exe, std::optional<WORD> show) {
-    // CreateProcessW may write into the command line.
+TProcess TProcess::Start(const std::wstring& exe, std::optional<WORD> show, HANDLE output) {
+    const THandle token = TokenWithoutShutdown();
+    return Launch(exe, show, output, "CreateProcessAsUserW",
+                  [&](wchar_t* commandLine, BOOL inherit, STARTUPINFOW& startup,
+                      PROCESS_INFORMATION& started) {
+                      return ::CreateProcessAsUserW(token.get(), exe.c_str(), commandLine, nullptr,
+                                                    nullptr, inherit, 0, nullptr, nullptr, &startup,
+                                                    &started);
+                  });
+}
+
+TProcess TProcess::Launch(const std::wstring& exe, std::optional<WORD> show, HANDLE output,
+                          const char* call, const TCreate& create) {
+    // CreateProcessW and CreateProcessAsUserW may write into the command line.
     std::wstring commandLine = L"\"" + exe + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (show) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.dwFlags |= STARTF_USESHOWWINDOW;
         startup.wShowWindow = *show;
+    }
+    if (output) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdOutput = output;
     }
     PROCESS_INFORMATION started{};
     // Wine on a busy machine now and then fails a start with ERROR_INTERNAL_ERROR: the new process
     // died in Wine's own start-up, before any of the program ran. A person would start it again.
     constexpr int StartTries = 3;
-    for (int tries = 1; !::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                                          0, nullptr, nullptr, &startup, &started);
-         ++tries) {
+    for (int tries = 1; !create(commandLine.data(), output != nullptr, startup, started); ++tries) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_INTERNAL_ERROR || tries == StartTries)
-            throw std::runtime_error("cannot start the program, error " + std::to_string(error));
+            throw std::runtime_error(std::string("cannot start the program: ") + call +
+                                     " failed, error " + std::to_string(error));
     }
     ::CloseHandle(started.hThread);
     return TProcess(THandle(started.hProcess), started.dwProcessId);

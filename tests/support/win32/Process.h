@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +21,17 @@ using THandle = std::unique_ptr<void, THandleCloser>;
 // so that it cannot disturb what comes next.
 class TProcess {
 public:
-    // Starts `exe` (a Windows path); throws std::runtime_error when it cannot. `show`, when given,
-    // is the shell's start request for the window (STARTF_USESHOWWINDOW with that wShowWindow).
-    static TProcess Start(const std::wstring& exe, std::optional<WORD> show = std::nullopt);
+    // Starts `exe` (a Windows path) with this process's token less the shutdown privilege
+    // (RestrictedToken.h), so that it cannot shut down the machine; throws std::runtime_error,
+    // naming the call that failed, when it cannot, and never starts it with the full token.
+    // `show`, when given, is the shell's start request for the window (STARTF_USESHOWWINDOW with
+    // that wShowWindow); `output`, when given, an inheritable handle for its standard output.
+    static TProcess Start(const std::wstring& exe, std::optional<WORD> show = std::nullopt,
+                          HANDLE output = nullptr);
+    // Starts `exe` with this process's own token, shutdown privilege and all: only for a driver
+    // that runs in a Wine session of its own, whose end is what a shutdown request brings.
+    // Defined in FullTokenStart.cpp, a library of its own, which no listed test links.
+    static TProcess StartWithFullToken(const std::wstring& exe);
 
     TProcess(TProcess&&) noexcept = default;
     TProcess& operator=(TProcess&&) = delete;
@@ -34,6 +43,14 @@ public:
     std::optional<DWORD> WaitForExit(DWORD boundMs = PatienceMs) const;
 
 private:
+    // CreateProcessW or CreateProcessAsUserW with the command line, the handle inheritance, the
+    // start-up information and what it fills in.
+    using TCreate = std::function<BOOL(wchar_t* commandLine, BOOL inherit, STARTUPINFOW& startup,
+                                       PROCESS_INFORMATION& started)>;
+    // Starts `exe` through `create` (the call named `call` in a failure).
+    static TProcess Launch(const std::wstring& exe, std::optional<WORD> show, HANDLE output,
+                           const char* call, const TCreate& create);
+
     TProcess(THandle process, DWORD id) : process_(std::move(process)), id_(id) {}
 
     THandle process_;
