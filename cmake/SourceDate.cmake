@@ -7,7 +7,9 @@
 # The date is worked out at every build, not once at configure time, and written to a stamp that
 # changes only with it; the target is linked again when it changes, so an incremental build after
 # a new commit gives the exe a clean build would.
-set(QV_SOURCE_DATE_STAMP ${CMAKE_BINARY_DIR}/source-date-epoch)
+# The stamp's path is cached so that what else carries the date (the release's guide page) finds it.
+set(QV_SOURCE_DATE_STAMP ${CMAKE_BINARY_DIR}/source-date-epoch CACHE INTERNAL
+    "The file that holds the build's source date")
 add_custom_target(qv_source_date
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DOUTPUT=${QV_SOURCE_DATE_STAMP}
         -P ${CMAKE_CURRENT_LIST_DIR}/WriteSourceDate.cmake

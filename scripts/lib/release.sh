@@ -4,7 +4,7 @@
 # on standard output, for a summary line, and the builds' output to a log that a failure names.
 
 # The zip's entries, in their order.
-QV_RELEASE_FILES=(Quorvandel.exe guide-ja.html readme.txt)
+QV_RELEASE_FILES=(Quorvandel.exe guide-ja.html readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
 # The packages whose versions decide the release's bytes: another version may pack other bytes.
 QV_RELEASE_TOOLCHAIN=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -32,7 +32,7 @@ qv_release_pack() {
     rm -rf "$stage" "$zip" &&
         mkdir -p "$stage" &&
         cp "$build/app/Quorvandel.exe" "$build/release/guide-ja.html" "$build/release/readme.txt" \
-            "$stage" &&
+            "$build/release/LICENSE.txt" "$build/release/THIRD-PARTY-NOTICES.txt" "$stage" &&
         chmod 644 "$stage"/* &&
         touch -d "@$date" "$stage"/* &&
         (cd "$stage" && env -u ZIP -u ZIPOPT TZ=UTC zip -q -X "$zip" "${QV_RELEASE_FILES[@]}") &&

@@ -66,6 +66,9 @@ TEST_F(VersionInfo, StringsOfTheJapaneseBlock) {
         {L"FileVersion", L"1.0.0.0"},
         {L"ProductVersion", L"1.0.0.0"},
         {L"ProductName", L""},
+        // The licence's copyright line and its holder, as the properties page's 詳細 tab shows.
+        {L"LegalCopyright", L"Copyright (c) 2027 the Quorvandel developers"},
+        {L"CompanyName", L"the Quorvandel developers"},
         {L"InternalName", L"Quorvandel"},
         {L"OriginalFilename", L"Quorvandel.exe"},
     };

@@ -57,6 +57,56 @@ TEST_F(TAutoCompleteTest, TypingCompletesToTheFirstMatchingEntry) {
     }
 }
 
+// What the field holds when a digit is typed: with nothing selected (after a click into it) the
+// whole text and the digit are matched, and a digit that begins no entry with it goes in at the
+// caret; the guide tells users to clear the field first for this reason.
+struct TFilledCase {
+    const wchar_t* before;
+    DWORD selStart, selEnd;
+    const wchar_t* typed;
+    const wchar_t* text;
+    int itemIndex;
+};
+
+const TFilledCase filledCases[] = {
+    {L"12", 2, 2, L"1", L"121", -1}, // caret at the end: "121" begins no entry
+    {L"12", 0, 0, L"1", L"112", -1}, // caret at the start: in at the caret
+    {L"1", 1, 1, L"5", L"15", 15},   // "15" begins an entry: completed
+    {L"12", 0, 2, L"1", L"10", 10},  // all selected: as into an empty field
+};
+
+TEST_F(TAutoCompleteTest, TypingIntoAFilledFieldMatchesAllOfItWhenNothingIsSelected) {
+    forms::TComboBox* combo = Form().ComboBox1;
+    combo->SetEnabled(true);
+    ::SetFocus(combo->Handle());
+    for (const auto& c : filledCases) {
+        ::SendMessageW(combo->Handle(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        ::SetWindowTextW(combo->EditHandle(), c.before);
+        ::SendMessageW(combo->EditHandle(), EM_SETSEL, c.selStart, c.selEnd);
+        Pump();
+        TypeText(c.typed);
+        EXPECT_EQ(win32test::WindowText(combo->EditHandle()), c.text)
+            << c.before << " then " << c.typed;
+        EXPECT_EQ(combo->ItemIndex(), c.itemIndex) << c.before << " then " << c.typed;
+    }
+}
+
+// Tab into a picker selects all of its text, so that a typed digit starts it afresh.
+TEST_F(TAutoCompleteTest, TabIntoAPickerSelectsItsText) {
+    Form().ComboBox1->SetEnabled(true);
+    Form().ComboBox2->SetEnabled(true);
+    Form().ComboBox2->SetText("45");
+    ::SetFocus(Form().ComboBox1->Handle());
+    Pump();
+    PressKey(VK_TAB);
+    ASSERT_EQ(::GetFocus(), Form().ComboBox2->EditHandle());
+    const TSelection selection = SelectionOf(Form().ComboBox2->EditHandle());
+    EXPECT_EQ(selection.start, 0u);
+    EXPECT_EQ(selection.end, 2u);
+    TypeText(L"1");
+    EXPECT_EQ(win32test::WindowText(Form().ComboBox2->EditHandle()), L"10");
+}
+
 TEST_F(TAutoCompleteTest, MatchingIgnoresCase) {
     forms::TComboBox& combo = *Form().ComboBox2;
     combo.Items.push_back("Abc");
