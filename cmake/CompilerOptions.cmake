@@ -40,8 +40,8 @@ function(qv_set_common_options target)
         # drops what a program never calls. Release objects carry both their optimisation data and
         # ordinary code: a target whose QV_LINK_TIME_OPTIMISATION property is on links the first,
         # every other target (the test programs) the second. The link-time optimisation runs as one
-        # partition: GCC 14's, split into several, crashes on the exe ("internal compiler error: in
-        # binds_to_current_def_p", msys2/MINGW-packages#11726).
+        # partition: GCC 14's, split into several, has crashed on the exe's cloned constructors
+        # ("internal compiler error: in binds_to_current_def_p", msys2/MINGW-packages#11726).
         if(QV_LTO)
             target_compile_options(${target} INTERFACE
                 $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
