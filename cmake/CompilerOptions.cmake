@@ -3,6 +3,15 @@
 # linking -Os -flto objects (msys2/MINGW-packages#11726).
 option(QV_LTO "Optimise release builds at link time" ON)
 
+# GCC's -Os turns on -fdeclone-ctor-dtor, and from GCC 16 the objects it makes for Windows call a
+# constructor variant that the static libstdc++ of MinGW-w64 lacks: no program links ("undefined
+# reference to basic_string(basic_string&&)", msys2/MINGW-packages#31015). Every object of the tree
+# goes without it, googletest's built from source too, which is why this is set for the directory
+# (before any subdirectory is added) rather than in qv_set_common_options.
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-declone-ctor-dtor>)
+endif()
+
 # Options shared by every target of the project.
 function(qv_set_common_options target)
     target_compile_options(${target} INTERFACE
@@ -30,16 +39,15 @@ function(qv_set_common_options target)
         # The PE linker keeps every function that has unwind data, so only link-time optimisation
         # drops what a program never calls. Release objects carry both their optimisation data and
         # ordinary code: a target whose QV_LINK_TIME_OPTIMISATION property is on links the first,
-        # every other target (the test programs) the second.
+        # every other target (the test programs) the second. The link-time optimisation runs as one
+        # partition: split into several, GCC 14's has crashed on the exe's cloned constructors, and
+        # GCC 12's on the form's handling of a new resolution ("internal compiler error: in
+        # binds_to_current_def_p", msys2/MINGW-packages#11726).
         if(QV_LTO)
             target_compile_options(${target} INTERFACE
                 $<$<CONFIG:MinSizeRel,Release>:-flto -ffat-lto-objects>)
             target_link_options(${target} INTERFACE
-                $<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto,-fno-lto>>)
-            # In one partition: split in two, the exe's objects have crashed the cross-build's
-            # GCC 12 (an internal compiler error in binds_to_current_def_p) after a small change.
-            target_link_options(${target} INTERFACE
-                $<$<CONFIG:MinSizeRel,Release>:$<$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>:-flto-partition=one>>)
+                "$<$<CONFIG:MinSizeRel,Release>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_LINK_TIME_OPTIMISATION>>,-flto;-flto-partition=one,-fno-lto>>")
         endif()
     endif()
 endfunction()
