@@ -5,6 +5,7 @@
 // refuses neither: stand-ins refuse in the system's place, and start the fixture program for real.
 #include "runner/JobRun.h"
 #include "runner/Verdict.h"
+#include "support/win32/Beside.h"
 #include "support/win32/Process.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,6 @@ namespace {
 
 using runner::TJobOutcome;
 using win32test::THandle;
-
-std::wstring FixtureBesideThisProgram() {
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + L"runner_fixture.exe";
-}
 
 struct TJobCase {
     const char* name;
@@ -132,7 +127,7 @@ TEST_P(JobRunTest, RunsContainedWhereWindowsAllowsAndSaysWhereNot) {
             started.push_back(info.dwProcessId);
         return ok;
     };
-    const std::wstring fixture = FixtureBesideThisProgram();
+    const std::wstring fixture = win32test::BesideThisProgram(L"runner_fixture.exe");
     bool runningAtLimit = false;
     const TJobOutcome outcome = runner::RunInJob(
         fixture, L"\"" + fixture + L"\" " + c.fixture, L".", 1000,

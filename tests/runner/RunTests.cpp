@@ -8,6 +8,7 @@
 #include "runner/JobRun.h"
 #include "runner/TestList.h"
 #include "runner/Verdict.h"
+#include "support/win32/Beside.h"
 #include "support/win32/Desktop.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/Windows.h"
@@ -46,12 +47,6 @@ std::wstring FolderOf(const std::wstring& path) {
     return path.substr(0, path.find_last_of(L"\\/"));
 }
 
-std::wstring OwnFolder() {
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return FolderOf(path);
-}
-
 std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
     static const std::wstring LimitOption = L"--time-limit=";
     TOptions options;
@@ -71,7 +66,7 @@ std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
         }
     }
     if (options.list.empty())
-        options.list = OwnFolder() + L"\\tests.txt";
+        options.list = FolderOf(win32test::ThisProgramPath()) + L"\\tests.txt";
     options.list = FullPath(options.list);
     return options;
 }

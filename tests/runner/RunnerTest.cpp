@@ -1,5 +1,6 @@
 // The runner of the test bundle, run as a person or the test command runs it, on lists of its own
 // in a folder of their own with the fixture program (RunnerFixture.cpp) copied in.
+#include "support/win32/Beside.h"
 #include "support/win32/Process.h"
 #include "support/win32/Wait.h"
 #include "support/win32/Windows.h"
@@ -19,13 +20,8 @@
 
 namespace {
 
+using win32test::BesideThisProgram;
 using win32test::THandle;
-
-std::wstring BesideThisProgram(const std::wstring& name) {
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
-}
 
 std::string ReadFile(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);

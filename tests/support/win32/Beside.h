@@ -6,6 +6,8 @@
 
 namespace win32test {
 
+// The Windows path of this program's own exe.
+std::wstring ThisProgramPath();
 // The Windows path of the file `name` in this program's folder.
 std::wstring BesideThisProgram(const std::wstring& name);
 

@@ -2,6 +2,7 @@
 // the desktop is saved in the working directory as screenshot-PROGRAM-SUITE.TEST.bmp, and the
 // output names the file. (The bundle's runner saves one more once the program has ended; CTest
 // runs the programs with nothing around them, so this is the only one there.)
+#include "support/win32/Beside.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/Windows.h"
 
@@ -15,8 +16,7 @@
 namespace {
 
 std::string ProgramName() {
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    const std::wstring path = win32test::ThisProgramPath();
     std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
     return win32test::Utf8(name.substr(0, name.rfind(L'.')));
 }
