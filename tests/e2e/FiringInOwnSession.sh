@@ -74,7 +74,7 @@ session_ender() {
 
 # A session apart: the shutdown ends every program of it. Its programs trace what tells who ended
 # it: wineboot, and every message the desktop window gets.
-export WINEDEBUG=-all,+wineboot,+explorer
+export WINEDEBUG=-all,err+all,+wineboot,+explorer
 qv_session_start
 start=$SECONDS
 "$QV_WINE" "$exe" </dev/null >"$work/stdout" 2>"$work/program-errors" &
