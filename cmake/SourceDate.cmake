@@ -1,8 +1,7 @@
-# The exe's PE header carries a time stamp, and its checksum covers it: linked at the time of the
-# link, two builds of one commit differ in those eight bytes, and nobody can rebuild the release to
-# check it. qv_link_at_source_date(TARGET) has TARGET's link take its time stamp from the source's
-# date instead: SOURCE_DATE_EPOCH when the caller gives one, else the time of the last commit, else
-# a fixed date (see WriteSourceDate.cmake), which the linker honours through SOURCE_DATE_EPOCH.
+# qv_link_at_source_date(TARGET) has TARGET's link take the PE header's time stamp from the source's
+# date, not the link's (why: release/README.md, "Anyone can rebuild the release byte for byte"):
+# SOURCE_DATE_EPOCH when the caller gives one, else the time of the last commit, else a fixed date
+# (see WriteSourceDate.cmake), which the linker honours through SOURCE_DATE_EPOCH.
 #
 # The date is worked out at every build, not once at configure time, and written to a stamp that
 # changes only with it; the target is linked again when it changes, so an incremental build after

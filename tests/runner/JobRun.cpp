@@ -93,11 +93,8 @@ TJobOutcome RunInJob(const std::wstring& program, const std::wstring& commandLin
         started->Discard();
         if (error != ERROR_ACCESS_DENIED)
             return {TJobOutcome::TKind::NotStarted, error};
-        // Before Windows 8 a process belongs to one job at most: this runner is in one already
-        // (a scheduler's, or the compatibility assistant's), which its children inherit. A child
-        // that breaks away from it can be put in ours, when that job allows it
-        // (JOB_OBJECT_LIMIT_BREAKAWAY_OK); otherwise the start is refused with
-        // ERROR_ACCESS_DENIED, and the test runs in the runner's job, uncontained.
+        // In a job already (before Windows 8 a process belongs to one at most): broken away from
+        // it, or else uncontained. See tests/README.md, "The runner runs on any Windows".
         started = start(CREATE_BREAKAWAY_FROM_JOB);
         if (started)
             contained = calls.assign(job.get(), started->process.get()) != FALSE;

@@ -15,13 +15,11 @@ namespace win32test {
 // that keys pressed now go to it.
 bool HasForeground(HWND window);
 
-// Brings WINDOW to the foreground within `boundMs`. Windows grants SetForegroundWindow only to the
-// process that gave the last input event (among a few others): each try first moves the pointer
-// one pixel and back through SendInput, then asks, then checks. Refused, it clicks the window's
-// own caption, as a person would, when the window itself is under that point, and never twice
-// within the double-click time. `pump`, when given, runs at every poll, for a caller whose own
-// thread owns the window and must keep its messages moving. Answers an empty text once the window
-// is in front; else what held the foreground instead, for the failure message.
+// Brings WINDOW to the foreground within `boundMs`, by Windows' rules (how, and why:
+// tests/README.md, "The foreground asked for by Windows' rules"). `pump`, when given, runs at every
+// poll, for a caller whose own thread owns the window and must keep its messages moving. Answers an
+// empty text once the window is in front; else what held the foreground instead, for the failure
+// message.
 std::wstring BringToForeground(HWND window, DWORD boundMs = PatienceMs,
                                const std::function<void()>& pump = nullptr);
 

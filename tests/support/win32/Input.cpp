@@ -97,10 +97,8 @@ bool Nudge() {
 }
 
 bool ClickAt(POINT at) {
-    // The press and the release carry the point themselves: a bare button event goes down wherever
-    // the pointer stands when the system takes it, and something may move the pointer between the
-    // move and the press (a person's hand; under Wine its display driver, which puts the pointer
-    // back where it stood before a move, at first where the X display's shared pointer is).
+    // The press and the release carry the point themselves: see tests/README.md, "A click presses
+    // where it was aimed".
     constexpr DWORD There = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return Send({Mouse(There, at), Mouse(There | MOUSEEVENTF_LEFTDOWN, at),
                  Mouse(There | MOUSEEVENTF_LEFTUP, at)});
