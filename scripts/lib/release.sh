@@ -46,7 +46,7 @@ qv_release_pack() {
 # qv_release_check_zip ZIP DATE: fails, saying how, unless ZIP holds the release's files in their
 # order, each with mode 644, no extra field, and the time DATE (seconds since 1970) shows in UTC,
 # rounded up to the even second as a zip's time is, and unless every line of its texts (*.txt) ends
-# in CR LF, as Notepad before Windows 10 needs them to show as lines.
+# in CR LF, which Notepad before Windows 10 version 1809 needs to show them as lines.
 qv_release_check_zip() {
     local time name expected="" listing bare lf_only=()
     time=$(TZ=UTC date -d "@$(($2 + $2 % 2))" +%Y%m%d.%H%M%S)
