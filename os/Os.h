@@ -67,6 +67,9 @@ inline constexpr std::uint32_t EwxForce = 0x4u;
 // SHTDN_REASON_FLAG_PLANNED): the user chose the time, so the shutdown is planned and not logged
 // as unexpected.
 inline constexpr std::uint32_t ShutdownReasonPlannedOther = 0x80000000u;
+// The last error of a shutdown request refused because a shutdown is already under way
+// (ERROR_SHUTDOWN_IN_PROGRESS).
+inline constexpr std::uint32_t ErrorShutdownInProgress = 1115u;
 
 // Flags of the thread's power request (the system's ES_ values): with Continuous alone the request
 // ends.

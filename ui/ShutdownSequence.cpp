@@ -72,8 +72,12 @@ void RunShutdownSequence() {
     // A shutdown that succeeds ends this process without its normal end: a failed step's line
     // still held for a file or a pipe goes out first, or it would be lost.
     rtl::Output().TryFlush();
-    // Whichever call it takes, the request is the one step, reported by the one name.
-    if (!RequestShutdown(system))
+    // Whichever call it takes, the request is the one step, reported by the one name. Every tick
+    // of the minute asks again; once the system has accepted a request, it refuses the next ones
+    // as a shutdown already under way, which is no failure.
+    if (RequestShutdown(system))
+        ShutdownAccepted = true;
+    else if (!ShutdownAccepted || system.GetLastError() != os::ErrorShutdownInProgress)
         ReportFailedStep("ExitWindowsEx");
 }
 

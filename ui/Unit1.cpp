@@ -67,6 +67,8 @@ void TForm1::Button1Click(TObject*) {
     const rtl::TDateTime now = rtl::Now();
     Timer1->SetIntervalWithFirstTick(TickInterval, NextTickDelay(now));
     TargetTime = *hour + ":" + *minute;
+    // A shutdown the system accepted for an earlier arming no longer excuses a refusal.
+    ShutdownAccepted = false;
     StayAwake.Request();
     LastMinuteWarning.Arm(TaskbarWindow(), TargetTime, now);
 }

@@ -12,5 +12,6 @@ TLastMinuteWarning LastMinuteWarning;
 os::THandle TokenHandle = nullptr;
 os::TTokenPrivileges TokenPrivileges;
 std::uint32_t ReturnLength = 0;
+bool ShutdownAccepted = false;
 
 } // namespace Unit1

@@ -26,5 +26,7 @@ extern TLastMinuteWarning LastMinuteWarning;
 extern os::THandle TokenHandle;
 extern os::TTokenPrivileges TokenPrivileges;
 extern std::uint32_t ReturnLength;
+// Whether the system has accepted a shutdown request since the time was last armed.
+extern bool ShutdownAccepted;
 
 } // namespace Unit1

@@ -45,9 +45,10 @@ qv_release_pack() {
 
 # qv_release_check_zip ZIP DATE: fails, saying how, unless ZIP holds the release's files in their
 # order, each with mode 644, no extra field, and the time DATE (seconds since 1970) shows in UTC,
-# rounded up to the even second as a zip's time is.
+# rounded up to the even second as a zip's time is, and unless every line of its texts (*.txt) ends
+# in CR LF, which Notepad before Windows 10 version 1809 needs to show them as lines.
 qv_release_check_zip() {
-    local time name expected="" listing
+    local time name expected="" listing bare lf_only=()
     time=$(TZ=UTC date -d "@$(($2 + $2 % 2))" +%Y%m%d.%H%M%S)
     for name in "${QV_RELEASE_FILES[@]}"; do
         expected+="-rw-r--r-- - $time $name"$'\n'
@@ -58,6 +59,16 @@ qv_release_check_zip() {
     if [[ $listing$'\n' != "$expected" ]]; then
         echo "the zip's entries were not the release's files, in order, mode 644, no extra field," \
             "dated $time UTC: ${listing//$'\n'/; }"
+        return 1
+    fi
+    # A line that does not end in CR before its LF (or before the text's end).
+    for name in "${QV_RELEASE_FILES[@]}"; do
+        [[ $name == *.txt ]] || continue
+        bare=$(unzip -p "$1" "$name" | LC_ALL=C grep -c -a -v $'\r$') || true
+        ((bare == 0)) || lf_only+=("$name ($bare lines)")
+    done
+    if ((${#lf_only[@]})); then
+        echo "the zip's texts must end every line in CR LF: $(qv_release_list "${lf_only[@]}") do not"
         return 1
     fi
 }

@@ -99,8 +99,16 @@ std::wstring MinuteNotNow() {
 
 std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
                           const std::wstring& minute) {
-    const std::wstring shown =
-        win32test::WindowText(window.hour) + L":" + win32test::WindowText(window.minute);
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return NotSafeToArmAt(win32test::WindowText(window.hour), win32test::WindowText(window.minute),
+                          hour, minute, now);
+}
+
+std::wstring NotSafeToArmAt(const std::wstring& shownHour, const std::wstring& shownMinute,
+                            const std::wstring& hour, const std::wstring& minute,
+                            const SYSTEMTIME& now) {
+    const std::wstring shown = shownHour + L":" + shownMinute;
     if (shown != hour + L":" + minute)
         return L"the pickers show " + shown + L", not the " + hour + L":" + minute + L" typed";
     const auto number = [](const std::wstring& field) {
@@ -110,14 +118,13 @@ std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
                     [](wchar_t c) { return c != L':' && (c < L'0' || c > L'9'); }))
         return L"the pickers show " + shown + L", which is not a time in digits";
     constexpr int Day = 24 * 60 * 60;
-    SYSTEMTIME now;
-    GetLocalTime(&now);
     const int nowSeconds = (now.wHour * 60 + now.wMinute) * 60 + now.wSecond;
     const int begins = (number(hour) * 60 + number(minute)) * 60 % Day;
-    const int untilItBegins = ((begins - nowSeconds) % Day + Day) % Day;
-    const int sinceItEnded = ((nowSeconds - begins - 60) % Day + Day) % Day;
+    // Refused from two minutes before the minute begins until two minutes after it has ended, the
+    // minute itself included: the clock inside it is as near as it gets.
+    const int sinceItBegan = ((nowSeconds - begins) % Day + Day) % Day;
     constexpr int Margin = 2 * 60;
-    if (untilItBegins < Margin || sinceItEnded < Margin)
+    if (sinceItBegan < 60 + Margin || sinceItBegan > Day - Margin)
         return L"the pickers show " + shown + L", a minute too near the clock's " +
                TwoDigits(now.wHour) + L":" + TwoDigits(now.wMinute) + L":" + TwoDigits(now.wSecond);
     return {};

@@ -54,5 +54,9 @@ std::wstring MinuteNotNow();
 // comes while the test runs: on a machine that grants the shutdown, it would shut it down.
 std::wstring NotSafeToArm(const TMainWindow& window, const std::wstring& hour,
                           const std::wstring& minute);
+// The same judgement for pickers that show SHOWN_HOUR and SHOWN_MINUTE when the clock reads NOW.
+std::wstring NotSafeToArmAt(const std::wstring& shownHour, const std::wstring& shownMinute,
+                            const std::wstring& hour, const std::wstring& minute,
+                            const SYSTEMTIME& now);
 
 } // namespace e2e

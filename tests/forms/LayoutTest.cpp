@@ -532,6 +532,37 @@ TEST_F(TLayoutTest, EveryFontOutlivesTheWindowsThatUseIt) {
     EXPECT_EQ(orphaned, std::vector<std::wstring>{});
 }
 
+// Maximised and then minimised, the form is hidden behind the application's taskbar button while
+// it keeps its maximised state: a scale changed then lays it out anew, and it must stay hidden,
+// maximised, until the user restores the program.
+TEST_F(TLayoutTest, AHiddenMaximisedFormStaysHiddenAcrossADpiChange) {
+    const HWND window = Form().Handle();
+    RECT restored;
+    ::GetWindowRect(window, &restored);
+    ::ShowWindow(window, SW_MAXIMIZE);
+    Pump();
+    ::SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    ASSERT_TRUE(::IsIconic(forms::Application().Handle()));
+    ASSERT_FALSE(::IsWindowVisible(window));
+    ASSERT_TRUE(::IsZoomed(window));
+
+    const RECT suggested{restored.left, restored.top, restored.left + 470, restored.top + 225};
+    ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    EXPECT_FALSE(::IsWindowVisible(window)) << "the scale's change showed the hidden form";
+    EXPECT_TRUE(::IsZoomed(window));
+    EXPECT_TRUE(::IsIconic(forms::Application().Handle()));
+
+    ::SendMessageW(forms::Application().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(window));
+    ::ShowWindow(window, SW_RESTORE);
+    ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&restored));
+    Pump();
+}
+
 TEST_F(TLayoutTest, MinimisingTheFormMinimisesTheApplication) {
     ::SendMessageW(Form().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Pump();

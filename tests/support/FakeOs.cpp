@@ -155,6 +155,13 @@ bool TFakeOs::InitiateSystemShutdownExW(std::uint32_t timeout, bool forceAppsClo
 }
 
 bool TFakeOs::AnswerShutdownRequest(bool succeeds) {
+    if (!ShutdownAnswers.empty()) {
+        const std::uint32_t answer = ShutdownAnswers.front();
+        ShutdownAnswers.pop_front();
+        if (answer != 0)
+            LastError = answer;
+        return answer == 0;
+    }
     if (!succeeds)
         LastError = 1314; // ERROR_PRIVILEGE_NOT_HELD
     return succeeds;

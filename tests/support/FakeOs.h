@@ -43,6 +43,10 @@ public:
     std::uint32_t AdjustLastError = 0; // last error left by AdjustTokenPrivileges
     bool ExitSucceeds = true;
     bool InitiateShutdownSucceeds = true;
+    // The answers to the next shutdown requests, of either call, taken one a request: 0 accepts,
+    // any other value refuses with that last error. Once they are used up, ExitSucceeds and
+    // InitiateShutdownSucceeds answer.
+    std::deque<std::uint32_t> ShutdownAnswers;
     // The sessions of the process and of the console, both 1 as under Wine; nothing where Windows
     // cannot tell the process's, or while no session is attached to the console.
     std::optional<std::uint32_t> ProcessSession = 1;
@@ -122,7 +126,8 @@ public:
     std::vector<std::string> CallsTo(const std::string& prefix) const;
 
 private:
-    // A shutdown request's answer: refused, as for want of the privilege, unless it `succeeds`.
+    // A shutdown request's answer: the next of ShutdownAnswers while there are any, else refused,
+    // as for want of the privilege, unless it `succeeds`.
     bool AnswerShutdownRequest(bool succeeds);
     bool IsProgramTimer(os::THandle window) const;
     // Sets the program's timer, recorded as the system's `function` called with `arguments`.

@@ -1,5 +1,6 @@
 // The clock tick: the caption, the match against the armed time, the shutdown it starts, the
 // tick's schedule on the wall clock's seconds, and the warning in the last minute.
+#include "rtl/StdOutput.h"
 #include "support/FailingAllocation.h"
 #include "support/FormFixture.h"
 #include "support/ReportWatcher.h"
@@ -327,6 +328,34 @@ TEST_F(TClockTickTest, CancellingStopsTheTicks) {
     TickAt(15, 7, 45, 0);
     EXPECT_EQ(Caption(), "-Quorvandel-7:44:59");
     EXPECT_EQ(ShutdownRequests(), 0u);
+}
+
+// Armed again, the time starts with no request accepted: a shutdown under way that the program did
+// not ask for since is a refusal to report. A console takes each line as it comes.
+class TClockTickOnAConsole : public TClockTickTest {
+    void BeforeCreate() override {
+        TClockTickTest::BeforeCreate();
+        fakeOs.StdOutputType = os::TFileType::Char;
+    }
+    // The stream opened on the console stays open for the next test unless the program ends.
+    void TearDown() override {
+        rtl::CloseStandardOutput();
+        TClockTickTest::TearDown();
+    }
+};
+
+TEST_F(TClockTickOnAConsole, AShutdownUnderWayIsNoFailureUntilTheTimeIsArmedAgain) {
+    constexpr std::uint32_t InProgress = 1115;
+    fakeOs.ShutdownAnswers = {0, InProgress, InProgress};
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
+    TickAt(15, 7, 45, 0);
+    TickAt(15, 7, 45, 1);
+    EXPECT_EQ(fakeOs.Writes, std::vector<std::string>{});
+    Cancel();
+    ASSERT_NO_FATAL_FAILURE(Arm("07", "45"));
+    TickAt(15, 7, 45, 2);
+    EXPECT_EQ(ShutdownRequests(), 3u);
+    EXPECT_EQ(fakeOs.Writes, std::vector<std::string>{"ExitWindowsEx\r\n"});
 }
 
 class TClockTickWithoutOutput : public TClockTickTest {

@@ -384,4 +384,51 @@ TEST(ShutdownSequence, FromAnotherSessionThanTheConsolesTheMachineIsAskedToShutD
     }
 }
 
+// Every tick of the armed minute asks again. Once the system has accepted a request, it refuses the
+// next ones with ERROR_SHUTDOWN_IN_PROGRESS, as Microsoft documents for InitiateSystemShutdownEx: a
+// shutdown under way, no failure. Any other refusal still is one, and so is that one before any
+// request was accepted, when the shutdown under way is not the program's.
+TEST(ShutdownSequence, AShutdownUnderWayIsNoFailureOnceTheSystemHasAcceptedARequest) {
+    constexpr std::uint32_t InProgress = 1115;
+    constexpr std::uint32_t PrivilegeNotHeld = 1314;
+    constexpr std::uint32_t AccessDenied = 5;
+    struct TCase {
+        const char* what;
+        std::uint32_t session;              // the process's; the console's is 1
+        std::vector<std::uint32_t> answers; // to each tick's request: 0 accepts
+        Strings lines;                      // what the console receives
+    };
+    const TCase cases[] = {
+        {"accepted, then under way", 1, {0, InProgress, InProgress}, {}},
+        {"accepted from another session, then under way", 2, {0, InProgress, InProgress}, {}},
+        {"accepted, then refused otherwise",
+         1,
+         {0, PrivilegeNotHeld, InProgress, AccessDenied},
+         {ExitLn, ExitLn}},
+        {"under way before any was accepted",
+         1,
+         {InProgress, InProgress, 0, InProgress},
+         {ExitLn, ExitLn}},
+        {"under way from another session before any was accepted", 2, {InProgress}, {ExitLn}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::TFakeOs fake;
+        const os::TOsScope scope(fake);
+        Arrange(fake, console, {true, 0, true});
+        fake.ProcessSession = c.session;
+        fake.ShutdownAnswers = {c.answers.begin(), c.answers.end()};
+        // As the arming leaves it.
+        Unit1::ShutdownAccepted = false;
+
+        for (std::size_t tick = 0; tick < c.answers.size(); ++tick)
+            EXPECT_EQ(RunSequence(), std::nullopt);
+        EXPECT_EQ(
+            fake.CallsTo(c.session == 1 ? "ExitWindowsEx" : "InitiateSystemShutdownExW").size(),
+            c.answers.size());
+        EXPECT_EQ(fake.Writes, c.lines);
+        rtl::CloseStandardOutput();
+    }
+}
+
 } // namespace
