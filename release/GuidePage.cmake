@@ -29,7 +29,7 @@ endif()
 
 qv_heading_ids(GUIDE_BODY)
 
-# The release's date, as "2027 年 1 月 2 日".
+# The release's date, as "2027年1月2日", as Japanese pages write a date.
 file(READ "${SOURCE_DATE_FILE}" source_date)
 string(STRIP "${source_date}" source_date)
 set(ENV{SOURCE_DATE_EPOCH} "${source_date}")
@@ -42,7 +42,7 @@ string(FIND "${GUIDE_BODY}" "${date_place}" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "${GUIDE} has no ${date_place} for the release's date")
 endif()
-string(REPLACE "${date_place}" "${year} 年 ${month} 月 ${day} 日" GUIDE_BODY "${GUIDE_BODY}")
+string(REPLACE "${date_place}" "${year}年${month}月${day}日" GUIDE_BODY "${GUIDE_BODY}")
 
 # Each picture the guide shows lies beside it; the page carries it as a data URL.
 get_filename_component(docs "${GUIDE}" DIRECTORY)
