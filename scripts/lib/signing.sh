@@ -35,7 +35,7 @@ qv_sign_check_certificate() {
     usage=$(openssl x509 -noout -ext extendedKeyUsage <<<"$1" 2>/dev/null | sed 1d) || true
     if ! grep -qw 'Code Signing' <<<"$usage"; then
         echo "the certificate of QV_SIGN_PKCS12 (${subject#subject=}) is not for code signing:" \
-            "its extended key usage is $(echo ${usage:-not given})"
+            "its extended key usage is $(tr -s ' \n' '  ' <<<"${usage:-not given}" | sed 's/^ //; s/ $//')"
         return 1
     fi
     if ! openssl x509 -noout -checkend 0 <<<"$1" >/dev/null; then
