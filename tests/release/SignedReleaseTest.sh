@@ -187,14 +187,16 @@ not_rebuilt() {
 check "verify-release's comparison fails when one byte of the signed exe is changed" \
     not_rebuilt "$signed" 4096
 
-# The signed exe starts under Wine and shows its window: the start-up tests, on a copy of it.
+# The signed exe starts under Wine and shows its window: the start-up tests, on a copy of it. They
+# run in BUILD's folder signed-start, where a failure leaves its screenshots.
 mkdir "$work/started" && cp "$exe" "$work/started/Quorvandel.exe"
 started() {
-    local said
-    said=$("$QV_ROOT/scripts/wine-exec" "$bundle/e2e_tests.exe" --gtest_brief=1 \
+    local said pictures=$build/signed-start
+    rm -rf "$pictures" && mkdir "$pictures"
+    said=$(cd "$pictures" && "$QV_ROOT/scripts/wine-exec" "$bundle/e2e_tests.exe" --gtest_brief=1 \
         "--gtest_filter=QuorvandelTest.MainFormShowsItsCaptionCentredOnThePrimaryScreen:QuorvandelTest.ApplicationWindowCarriesTheTitleAndOwnsTheMainForm" \
         "$(qv_windows_path "$work/started/Quorvandel.exe")" 2>&1) || {
-        echo "$said"
+        echo "$said (screenshots in $pictures)"
         return 1
     }
     # A filter that matches no test passes too.
