@@ -17,8 +17,9 @@ qv_sign_asked() { [[ -n ${QV_SIGN_PKCS12:-}${QV_SIGN_PASSWORD:-}${QV_SIGN_TIMEST
 qv_sign_certificate() {
     local option
     for option in "" -legacy; do
-        QV_SIGN_PASSWORD=${QV_SIGN_PASSWORD:-} openssl pkcs12 ${option:+"$option"} -in "$QV_SIGN_PKCS12" \
-            -nokeys -clcerts -passin env:QV_SIGN_PASSWORD 2>/dev/null && return
+        QV_SIGN_PASSWORD=${QV_SIGN_PASSWORD:-} openssl pkcs12 ${option:+"$option"} \
+            -in "$QV_SIGN_PKCS12" -nokeys -clcerts -passin env:QV_SIGN_PASSWORD 2>/dev/null &&
+            return
     done
     return 1
 }
@@ -26,7 +27,7 @@ qv_sign_certificate() {
 # qv_sign_check_certificate PEM: fails, saying why, unless the certificate PEM is for code signing
 # (its extended key usage names it) and is valid now.
 qv_sign_check_certificate() {
-    local subject usage
+    local subject usage start
     subject=$(openssl x509 -noout -subject -nameopt oneline <<<"$1") || {
         echo "QV_SIGN_PKCS12 holds no certificate for its key"
         return 1
@@ -34,8 +35,9 @@ qv_sign_check_certificate() {
     # "X509v3 Extended Key Usage: \n    Code Signing, ...": the uses, below their heading.
     usage=$(openssl x509 -noout -ext extendedKeyUsage <<<"$1" 2>/dev/null | sed 1d) || true
     if ! grep -qw 'Code Signing' <<<"$usage"; then
+        usage=$(tr -s ' \n' '  ' <<<"${usage:-not given}" | sed 's/^ //; s/ $//')
         echo "the certificate of QV_SIGN_PKCS12 (${subject#subject=}) is not for code signing:" \
-            "its extended key usage is $(tr -s ' \n' '  ' <<<"${usage:-not given}" | sed 's/^ //; s/ $//')"
+            "its extended key usage is $usage"
         return 1
     fi
     if ! openssl x509 -noout -checkend 0 <<<"$1" >/dev/null; then
@@ -43,17 +45,17 @@ qv_sign_check_certificate() {
             "$(openssl x509 -noout -enddate <<<"$1")"
         return 1
     fi
-    if (($(date -d "$(openssl x509 -noout -startdate <<<"$1" | cut -d= -f2)" +%s) > $(date +%s))); then
-        echo "the certificate of QV_SIGN_PKCS12 (${subject#subject=}) is not valid yet:" \
-            "$(openssl x509 -noout -startdate <<<"$1")"
+    start=$(openssl x509 -noout -startdate <<<"$1")
+    if (($(date -d "${start#notBefore=}" +%s) > $(date +%s))); then
+        echo "the certificate of QV_SIGN_PKCS12 (${subject#subject=}) is not valid yet: $start"
         return 1
     fi
 }
 
 # qv_sign IN OUT: signs the exe IN as the publisher's settings say (SHA-256, the program's name as
 # the description, a time stamp when a server is given) into OUT; fails, saying why and leaving no
-# OUT, when the file is not given or missing, the password wrong, the certificate not for code signing or out of
-# its dates, or the signing itself (the time-stamp server, say) fails.
+# OUT, when the file is not given or missing, the password wrong, the certificate not for code
+# signing or out of its dates, or the signing itself (the time-stamp server, say) fails.
 qv_sign() {
     local in=$1 out=$2 certificate log timestamp=()
     rm -f "$out"
@@ -78,7 +80,9 @@ qv_sign() {
         -readpass <(printf '%s' "${QV_SIGN_PASSWORD:-}") "${timestamp[@]}" \
         -in "$in" -out "$out" 2>&1); then
         rm -f "$out"
-        echo "osslsigncode could not sign the exe: $(grep -v '^[0-9A-F]*:error:' <<<"$log" | tr -s '\n' ' ')"
+        # OpenSSL's own lines ("4030DDC6:error:8000006F:system library:...") say it again, at length.
+        log=$(grep -v '^[0-9A-F]*:error:' <<<"$log" | tr -s '\n' ' ')
+        echo "osslsigncode could not sign the exe: $log"
         return 1
     fi
 }
