@@ -134,7 +134,7 @@ qv_signature_signer() {
     current=$(sed -n 's/^Current message digest  *: *\([0-9A-F]*\).*/\1/p' <<<"$report")
     calculated=$(sed -n 's/^Calculated message digest  *: *\([0-9A-F]*\).*/\1/p' <<<"$report")
     if [[ -z $current || $current != "$calculated" ]]; then
-        echo "signed by ${subject:-nobody named}, but the signature's digest ${current:-(none)}" \
+        echo "signed${subject:+ by $subject}, but the signature's digest ${current:-(none)}" \
             "is not the exe's, ${calculated:-(none)}"
         return 1
     fi

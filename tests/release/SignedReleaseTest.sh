@@ -159,8 +159,9 @@ rebuilt() {
 }
 check "verify-release's comparison holds for the signed release" rebuilt "$signed"
 
-# not_rebuilt RELEASE OFFSET: the same comparison, fails naming the exe as DIFFERENT once one byte
-# of the exe, at OFFSET, is changed and SHA256SUMS follows it, as a changed release would be.
+# not_rebuilt RELEASE OFFSET: once one byte of the exe, at OFFSET, is changed and SHA256SUMS follows
+# it, as a changed release would be, the same comparison fails naming the exe as DIFFERENT, and the
+# signer's check, which verify-release makes first, fails on the digest.
 not_rebuilt() {
     local changed=$work/changed said
     local byte
@@ -182,6 +183,11 @@ not_rebuilt() {
         echo "the comparison failed without naming the exe: $said"
         return 1
     }
+    if said=$(qv_signature_signer "$changed/Quorvandel.exe") ||
+        ! grep -q "the signature's digest [0-9A-F]* is not the exe's" <<<"$said"; then
+        echo "the signer's check said: $said"
+        return 1
+    fi
 }
 # One byte of the code, past the headers, that the signature covers.
 check "verify-release's comparison fails when one byte of the signed exe is changed" \
