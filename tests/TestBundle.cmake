@@ -22,9 +22,10 @@ if(WIN32)
 endif()
 
 # The test bundle of the cross-build, build/mingw/Quorvandel-tests: every listed test program, the
-# files they need beside them (Quorvandel.exe as it was built, the one the release holds), the list
-# tests.txt, and the runner run-tests.exe, which runs the list on any Windows. Remade whenever one
-# of them changes, as part of every build, so that it is there before any test runs.
+# files they need beside them (Quorvandel.exe as it was built, the one the release holds, less its
+# signature when it is signed), the list tests.txt, and the runner run-tests.exe, which runs the
+# list on any Windows. Remade whenever one of them changes, as part of every build, so that it is
+# there before any test runs.
 if(WIN32 AND NOT CMAKE_HOST_WIN32)
     set(bundle ${CMAKE_BINARY_DIR}/Quorvandel-tests)
     get_property(lines GLOBAL PROPERTY QV_LISTED_LINES)

@@ -2,26 +2,48 @@
 # toolchain that made it, checking how it was packed, and building it again from a copy of the tree
 # to show that the same bytes come out. Source it after common.sh. Functions print what went wrong
 # on standard output, for a summary line, and the builds' output to a log that a failure names.
+# A release is signed when the publisher's settings ask for it (scripts/lib/signing.sh).
+source "${BASH_SOURCE[0]%/*}/signing.sh"
 
 # The zip's entries, in their order.
 QV_RELEASE_FILES=(Quorvandel.exe guide-ja.html readme.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
-# The packages whose versions decide the release's bytes: another version may pack other bytes.
+# The packages whose versions decide the release's bytes: another version may pack other bytes
+# (osslsigncode: those of a signed exe, and of a signature attached again).
 QV_RELEASE_TOOLCHAIN=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    mingw-w64-x86-64-dev cmake cmark-gfm zip
+    mingw-w64-x86-64-dev cmake cmark-gfm zip osslsigncode
 )
 
-# qv_release_toolchain: the Debian release and the versions of the toolchain's packages.
+# qv_release_toolchain EXE: the Debian release, the versions of the toolchain's packages, and
+# whether the release's exe EXE is signed, by whom.
 qv_release_toolchain() {
     echo "debian $(cat /etc/debian_version)"
     dpkg-query -W -f '${Package} ${Version}\n' "${QV_RELEASE_TOOLCHAIN[@]}"
+    echo "signature: $(qv_signature_signer "$1")"
 }
 
-# qv_release_pack BUILD OUT: packs the release of the mingw build folder BUILD into the folder OUT
-# and prints the zip's path. OUT gets Quorvandel-<version>.zip, Quorvandel.exe, SHA256SUMS for
-# those two, and toolchain.txt. Every entry of the zip is dated at the build's source date (the
-# exe's own time stamp), read in UTC, with mode 644 and no extra field: no owner ids, no local
-# times, so the packer's time zone, umask and account leave no trace.
+# qv_release_sign_stage EXE [SIGNATURE]: the staged exe EXE signed in place: with the signature
+# SIGNATURE attached when one is given (a release built again), else as the publisher's settings
+# say, else left unsigned. Fails, saying why, leaving EXE as it was.
+qv_release_sign_stage() {
+    local exe=$1 signed=$1.signed
+    if [[ -n ${2:-} ]]; then
+        qv_signature_attach "$2" "$exe" "$signed" || return
+    elif qv_sign_asked; then
+        qv_sign "$exe" "$signed" || return
+    else
+        return 0
+    fi
+    mv "$signed" "$exe"
+}
+
+# qv_release_pack BUILD OUT [SIGNATURE]: packs the release of the mingw build folder BUILD into the
+# folder OUT and prints the zip's path. OUT gets Quorvandel-<version>.zip, Quorvandel.exe, SHA256SUMS
+# for those two, and toolchain.txt. The exe is signed before it is packed, as qv_release_sign_stage
+# says; when that fails, the reason is printed and OUT is left without any of the four. Every entry
+# of the zip is dated at the build's source date (the exe's own time stamp), read in UTC, with mode
+# 644 and no extra field: no owner ids, no local times, so the packer's time zone, umask and
+# account leave no trace.
 qv_release_pack() {
     local build=$1 out version date stage zip
     out=$(mkdir -p "$2" && cd "$2" && pwd) || return
@@ -29,16 +51,22 @@ qv_release_pack() {
     date=$(<"$build/source-date-epoch") || return
     zip=$out/Quorvandel-$version.zip
     stage=$build/release/stage
-    rm -rf "$stage" "$zip" &&
+    rm -rf "$stage" "$out"/Quorvandel-*.zip "$out/Quorvandel.exe" "$out/SHA256SUMS" \
+        "$out/toolchain.txt" &&
         mkdir -p "$stage" &&
         cp "$build/app/Quorvandel.exe" "$build/release/guide-ja.html" "$build/release/readme.txt" \
-            "$build/release/LICENSE.txt" "$build/release/THIRD-PARTY-NOTICES.txt" "$stage" &&
-        chmod 644 "$stage"/* &&
+            "$build/release/LICENSE.txt" "$build/release/THIRD-PARTY-NOTICES.txt" "$stage" ||
+        return
+    qv_release_sign_stage "$stage/Quorvandel.exe" "${3:-}" || {
+        rm -rf "$stage"
+        return 1
+    }
+    chmod 644 "$stage"/* &&
         touch -d "@$date" "$stage"/* &&
         (cd "$stage" && env -u ZIP -u ZIPOPT TZ=UTC zip -q -X "$zip" "${QV_RELEASE_FILES[@]}") &&
         cp "$stage/Quorvandel.exe" "$out" &&
         (cd "$out" && sha256sum "${zip##*/}" Quorvandel.exe >SHA256SUMS) &&
-        qv_release_toolchain >"$out/toolchain.txt" ||
+        qv_release_toolchain "$out/Quorvandel.exe" >"$out/toolchain.txt" ||
         return
     echo "$zip"
 }
@@ -88,8 +116,9 @@ qv_release_copy() {
         { echo "the tracked files could not be copied to $1" && return 1; }
 }
 
-# qv_release_build SOURCE: builds what the release needs (no test) in the tree SOURCE, in its
-# build/mingw, packs it into its build/release, and prints the zip's path.
+# qv_release_build SOURCE [SIGNATURE]: builds what the release needs (no test) in the tree SOURCE,
+# in its build/mingw, packs it into its build/release with the signature SIGNATURE attached to the
+# exe when one is given (never signing anew), and prints the zip's path.
 qv_release_build() {
     local log=$1/build/release-build.log
     mkdir -p "$1/build"
@@ -98,7 +127,31 @@ qv_release_build() {
         echo "the release's build in $1 failed (see $log)"
         return 1
     fi
-    qv_release_pack "$1/build/mingw" "$1/build/release"
+    (
+        unset QV_SIGN_PKCS12 QV_SIGN_PASSWORD QV_SIGN_TIMESTAMP_URL
+        qv_release_pack "$1/build/mingw" "$1/build/release" "${2:-}"
+    )
+}
+
+# qv_release_verify SUMS REBUILT: compares the release folder REBUILT, built again with the
+# signature of the release's exe attached, with the release's SHA256SUMS file SUMS and with the
+# files beside it; prints, for each file SUMS names, its SHA-256 in all three and the verdict, and
+# fails unless every one is the same.
+qv_release_verify() {
+    local release rebuilt=$2 expected name actual beside verdict status=0
+    release=$(dirname "$1")
+    while read -r expected name; do
+        actual=missing beside="not beside SHA256SUMS"
+        [[ -f $rebuilt/$name ]] && actual=$(sha256sum <"$rebuilt/$name" | cut -d' ' -f1)
+        [[ -f $release/$name ]] && beside=$(sha256sum <"$release/$name" | cut -d' ' -f1)
+        verdict=DIFFERENT
+        [[ $actual == "$expected" && ($beside == "$expected" || ! -f $release/$name) ]] &&
+            verdict=same
+        printf "%s: %s\n  rebuilt here   %s\n  SHA256SUMS     %s\n  the release's  %s\n" \
+            "$name" "$verdict" "$actual" "$expected" "$beside"
+        [[ $verdict == same ]] || status=1
+    done <"$1"
+    return "$status"
 }
 
 # qv_release_list ITEMS...: the items, separated by commas.
@@ -133,11 +186,12 @@ qv_release_compare() {
 # qv_release_rebuild FIRST: builds the release a second time, from a copy of the tracked files in
 # a folder of its own, under another time zone (Asia/Tokyo), another locale (QV_REBUILD_LOCALE,
 # which sorts names otherwise than C and ja_JP do) and umask 002, at the source date of FIRST's
-# build, and compares it with the release in FIRST; prints the zip's SHA-256 when the two are the
-# same. The copy is removed then, and kept, with its path said, when they differ.
+# build, with the signature of FIRST's exe attached when it is signed, and compares it with the
+# release in FIRST; prints the zip's SHA-256 when the two are the same. The copy is removed then,
+# and kept, with its path said, when they differ.
 QV_REBUILD_LOCALE=en_US.UTF-8
 qv_release_rebuild() {
-    local first=$1 date=$2 copy verdict
+    local first=$1 date=$2 copy verdict signature
     if [[ $(TZ=Asia/Tokyo date +%z) != +0900 ]]; then
         echo "the time zone Asia/Tokyo is unknown here (tzdata missing?): the rebuild would prove less"
         return 1
@@ -151,11 +205,13 @@ qv_release_rebuild() {
         return 1
     fi
     copy=$(mktemp -d) || return
+    signature=$copy/signature.p7s
+    qv_signature_extract "$first/Quorvandel.exe" "$signature" || signature=""
     if ! verdict=$(
         umask 002
         export TZ=Asia/Tokyo SOURCE_DATE_EPOCH=$date LANG=$QV_REBUILD_LOCALE LC_ALL=$QV_REBUILD_LOCALE
-        qv_release_copy "$copy" && qv_release_build "$copy"
-    ) || ! verdict=$(qv_release_compare "$first" "$copy/build/release"); then
+        mkdir "$copy/tree" && qv_release_copy "$copy/tree" && qv_release_build "$copy/tree" "$signature"
+    ) || ! verdict=$(qv_release_compare "$first" "$copy/tree/build/release"); then
         echo "$verdict; the second build is kept in $copy"
         return 1
     fi
