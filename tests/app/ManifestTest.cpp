@@ -2,6 +2,7 @@
 
 #include "ExeResources.h"
 #include "support/win32/ActivationContext.h"
+#include "support/win32/DpiAwareness.h"
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
@@ -45,25 +46,9 @@ TEST_F(Manifest, AsksForCommonControls6) {
 
 // Per-monitor v2 where Windows knows it (10 from 1703) and per-monitor on 10 1607, the first to
 // read dpiAwareness; system DPI aware on 7 to 8.1 and on 10 before 1607, which read only dpiAware.
+// (The test programs carry the same settings, and check them by the same function.)
 TEST_F(Manifest, IsPerMonitorDpiAwareAndSystemDpiAwareWhereThatIsAll) {
-    struct TCase {
-        const wchar_t* nameSpace;
-        const wchar_t* name;
-        const wchar_t* value;
-    };
-    const TCase cases[] = {
-        {nullptr, L"dpiAware", L"true"},
-        {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
-         L"PerMonitorV2, PerMonitor"},
-    };
-    for (const TCase& c : cases) {
-        wchar_t value[64] = {};
-        SIZE_T written = 0;
-        ASSERT_TRUE(QueryActCtxSettingsW(0, context_.Handle(), c.nameSpace, c.name, value,
-                                         std::size(value), &written))
-            << c.name;
-        EXPECT_STREQ(value, c.value) << c.name;
-    }
+    EXPECT_EQ(win32test::DpiManifestProblem(win32test::ExeUnderTest()), "");
 }
 
 TEST_F(Manifest, SupportsWindows7To11) {
