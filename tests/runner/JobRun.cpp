@@ -30,9 +30,7 @@ THandle KillOnCloseJob() {
 }
 
 // The runner's standard handles, which the program writes to: the console, or the pipe or file the
-// runner was given. Before Windows 8 a console's handles are no kernel handles (their two low bits
-// set), which the system hands on by STARTF_USESTDHANDLES alone: they cannot be listed as
-// inherited.
+// runner was given.
 std::vector<HANDLE> OurStandardHandles() {
     std::vector<HANDLE> handles;
     for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
@@ -40,6 +38,8 @@ std::vector<HANDLE> OurStandardHandles() {
     return handles;
 }
 
+// Whether `handle` may be listed as inherited: a kernel handle, whose two low bits are always
+// clear. Before Windows 8 a console's handles are none (both bits set), and may not be listed.
 bool Listable(HANDLE handle) {
     constexpr ULONG_PTR OldConsoleHandle = 3;
     return (reinterpret_cast<ULONG_PTR>(handle) & OldConsoleHandle) != OldConsoleHandle;
