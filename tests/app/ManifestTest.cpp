@@ -1,6 +1,8 @@
 // The manifest that Windows reads when it starts the program.
 
 #include "ExeResources.h"
+#include "support/win32/ActivationContext.h"
+#include "support/win32/DpiAwareness.h"
 #include "support/win32/ExeUnderTest.h"
 
 #include <gtest/gtest.h>
@@ -12,53 +14,13 @@
 
 namespace {
 
-// The activation context that Windows builds from the program's manifest (resource 1).
-class TActivationContext {
-public:
-    explicit TActivationContext(const std::wstring& exe) {
-        ACTCTXW request{};
-        request.cbSize = sizeof request;
-        request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-        request.lpSource = exe.c_str();
-        request.lpResourceName = MAKEINTRESOURCEW(1);
-        handle_ = CreateActCtxW(&request);
-        error_ = handle_ == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
-    }
-    ~TActivationContext() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            ReleaseActCtx(handle_);
-        }
-    }
-    TActivationContext(const TActivationContext&) = delete;
-    TActivationContext& operator=(const TActivationContext&) = delete;
-
-    HANDLE Handle() const { return handle_; }
-    DWORD Error() const { return error_; }
-
-    // One kind of information about the context, in a buffer of the size Windows asks for.
-    std::vector<std::byte> Query(ULONG infoClass, const void* subInstance = nullptr) const {
-        SIZE_T needed = 0;
-        QueryActCtxW(0, handle_, const_cast<void*>(subInstance), infoClass, nullptr, 0, &needed);
-        std::vector<std::byte> buffer(needed);
-        if (needed == 0 || !QueryActCtxW(0, handle_, const_cast<void*>(subInstance), infoClass,
-                                         buffer.data(), buffer.size(), &needed)) {
-            buffer.clear();
-        }
-        return buffer;
-    }
-
-private:
-    HANDLE handle_;
-    DWORD error_;
-};
-
 class Manifest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(context_.Handle(), INVALID_HANDLE_VALUE)
             << "Windows rejects the manifest, error " << context_.Error();
     }
-    TActivationContext context_{win32test::ExeUnderTest()};
+    win32test::TActivationContext context_{win32test::ExeUnderTest()};
 };
 
 std::wstring GuidText(const GUID& guid) {
@@ -84,25 +46,9 @@ TEST_F(Manifest, AsksForCommonControls6) {
 
 // Per-monitor v2 where Windows knows it (10 from 1703) and per-monitor on 10 1607, the first to
 // read dpiAwareness; system DPI aware on 7 to 8.1 and on 10 before 1607, which read only dpiAware.
+// (The test programs carry the same settings, and check them by the same function.)
 TEST_F(Manifest, IsPerMonitorDpiAwareAndSystemDpiAwareWhereThatIsAll) {
-    struct TCase {
-        const wchar_t* nameSpace;
-        const wchar_t* name;
-        const wchar_t* value;
-    };
-    const TCase cases[] = {
-        {nullptr, L"dpiAware", L"true"},
-        {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
-         L"PerMonitorV2, PerMonitor"},
-    };
-    for (const TCase& c : cases) {
-        wchar_t value[64] = {};
-        SIZE_T written = 0;
-        ASSERT_TRUE(QueryActCtxSettingsW(0, context_.Handle(), c.nameSpace, c.name, value,
-                                         std::size(value), &written))
-            << c.name;
-        EXPECT_STREQ(value, c.value) << c.name;
-    }
+    EXPECT_EQ(win32test::DpiManifestProblem(win32test::ExeUnderTest()), "");
 }
 
 TEST_F(Manifest, SupportsWindows7To11) {

@@ -1,8 +1,10 @@
 #include "runner/JobRun.h"
 
+#include "support/win32/InheritedHandles.h"
 #include "support/win32/Process.h"
 
 #include <optional>
+#include <vector>
 
 namespace runner {
 
@@ -27,17 +29,20 @@ THandle KillOnCloseJob() {
     return job;
 }
 
-// The program writes where the runner writes: the console, or the pipe or file it was given.
-STARTUPINFOW OnOurStandardHandles() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
-    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-    for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-        ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    return startup;
+// The runner's standard handles, which the program writes to: the console, or the pipe or file the
+// runner was given.
+std::vector<HANDLE> OurStandardHandles() {
+    std::vector<HANDLE> handles;
+    for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+        handles.push_back(::GetStdHandle(which));
+    return handles;
+}
+
+// Whether `handle` may be listed as inherited: a kernel handle, whose two low bits are always
+// clear. Before Windows 8 a console's handles are none (both bits set), and may not be listed.
+bool Listable(HANDLE handle) {
+    constexpr ULONG_PTR OldConsoleHandle = 3;
+    return (reinterpret_cast<ULONG_PTR>(handle) & OldConsoleHandle) != OldConsoleHandle;
 }
 
 struct TStarted {
@@ -59,11 +64,26 @@ public:
         : calls_(calls), program_(program), commandLine_(commandLine), folder_(folder) {}
 
     std::optional<TStarted> operator()(DWORD flags) const {
-        STARTUPINFOW startup = OnOurStandardHandles();
+        // The program inherits the runner's standard handles and nothing else of the runner's.
+        const std::vector<HANDLE> standard = OurStandardHandles();
+        std::vector<HANDLE> listed;
+        for (const HANDLE handle : standard)
+            if (Listable(handle))
+                listed.push_back(handle);
+        win32test::TInheritedHandles inherited(listed);
+        STARTUPINFOW& startup = inherited.Startup().StartupInfo;
+        // Given so only with handles inherited (STARTUPINFO's page); else, all of them an old
+        // console's, the program gets the console's own.
+        if (inherited.Inherit()) {
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdInput = standard[0];
+            startup.hStdOutput = standard[1];
+            startup.hStdError = standard[2];
+        }
         PROCESS_INFORMATION started{};
         std::wstring commandLine = commandLine_;
         if (!calls_.start(program_.c_str(), commandLine.data(), folder_.c_str(),
-                          CREATE_SUSPENDED | flags, startup, started))
+                          CREATE_SUSPENDED | inherited.Flags() | flags, startup, started))
             return std::nullopt;
         return TStarted{THandle(started.hProcess), THandle(started.hThread)};
     }

@@ -30,12 +30,14 @@ struct TJobOutcome {
 // (Windows 7 refuses a second job, and a job may refuse a breakaway; Wine does neither).
 struct TJobCalls {
     std::function<BOOL(HANDLE job, HANDLE process)> assign = ::AssignProcessToJobObject;
-    // CreateProcessW's program, command line, folder, flags, startup information and result.
+    // CreateProcessW's program, command line, folder, flags, startup information and result. The
+    // handles are inherited only as the extended start-up information's list names them.
     std::function<BOOL(const wchar_t* program, wchar_t* commandLine, const wchar_t* folder,
                        DWORD flags, STARTUPINFOW& startup, PROCESS_INFORMATION& started)>
         start = [](const wchar_t* program, wchar_t* commandLine, const wchar_t* folder, DWORD flags,
                    STARTUPINFOW& startup, PROCESS_INFORMATION& started) {
-            return ::CreateProcessW(program, commandLine, nullptr, nullptr, TRUE, flags, nullptr,
+            const BOOL inherit = (flags & EXTENDED_STARTUPINFO_PRESENT) != 0;
+            return ::CreateProcessW(program, commandLine, nullptr, nullptr, inherit, flags, nullptr,
                                     folder, &startup, &started);
         };
 };

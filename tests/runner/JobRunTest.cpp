@@ -28,7 +28,7 @@ struct TJobCase {
     TJobOutcome::TKind kind;
     DWORD code;
     bool contained; // true for one that never ran: nothing to say
-    // The flags of each start, beyond CREATE_SUSPENDED.
+    // The flags of each start, beyond CREATE_SUSPENDED and the extended start-up information.
     std::vector<DWORD> starts;
     const char* verdict;
 };
@@ -116,7 +116,8 @@ TEST_P(JobRunTest, RunsContainedWhereWindowsAllowsAndSaysWhereNot) {
     calls.start = [&, start = calls.start](const wchar_t* program, wchar_t* commandLine,
                                            const wchar_t* folder, DWORD flags,
                                            STARTUPINFOW& startup, PROCESS_INFORMATION& info) {
-        starts.push_back(flags & ~static_cast<DWORD>(CREATE_SUSPENDED));
+        starts.push_back(flags &
+                         ~static_cast<DWORD>(CREATE_SUSPENDED | EXTENDED_STARTUPINFO_PRESENT));
         if (c.breakawayRefused && (flags & Breakaway)) {
             ::SetLastError(ERROR_ACCESS_DENIED);
             return FALSE;

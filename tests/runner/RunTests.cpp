@@ -1,8 +1,10 @@
 // run-tests [--time-limit=SECONDS] [LIST]: runs every test of the test bundle's list (by default
 // tests.txt beside this program), each with the list's folder as its own, one after another, and
 // ends one that is still running after the time limit (300 s unless given), with whatever it
-// started. Prints the desktop's facts, each test's result (with the screenshot of the desktop that
-// a failure leaves in the list's folder) and, last, `N passed, N failed`. Exit code 0 when every
+// started. Prints the desktop's facts (and, under Wine without a virtual desktop, that two tests
+// fail there: `wine explorer /desktop=NAME,1024x768 run-tests.exe` gives it one), each test's
+// result (with the screenshot of the desktop that a failure leaves in the list's folder) and, last,
+// `N passed, N failed`. Exit code 0 when every
 // test passed, 1 when one failed, 2 when the list is missing, damaged or empty or the command line
 // is wrong.
 #include "runner/JobRun.h"
@@ -12,6 +14,7 @@
 #include "support/win32/Desktop.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/Windows.h"
+#include "support/win32/Wine.h"
 
 #include <windows.h>
 
@@ -71,6 +74,14 @@ std::optional<TOptions> ParsedOptions(int argc, wchar_t** argv) {
     return options;
 }
 
+// Whether Wine draws this session's windows on a virtual desktop of its own (`wine explorer
+// /desktop=NAME,1024x768 PROGRAM`, or the registry's Explorer\Desktop): its desktop window then has
+// a title ("NAME - Wine desktop"), which it lacks on the X display's own root window, where no
+// window manager may be there to maximise a window.
+bool OnWineVirtualDesktop() {
+    return !win32test::WindowText(::GetDesktopWindow()).empty();
+}
+
 // The screenshot of a failure of `test`, saved in `folder`: what the result line adds about it.
 std::string Screenshot(const TListedTest& test, const std::wstring& folder) {
     const std::wstring name = win32test::ScreenshotName(test.name);
@@ -124,6 +135,10 @@ int wmain(int argc, wchar_t** argv) {
     // What a failure on this desktop may come from.
     for (const std::string& fact : win32test::DesktopFacts())
         std::printf("run-tests: %s\n", fact.c_str());
+    if (win32test::UnderWine() && !OnWineVirtualDesktop())
+        std::printf("run-tests: under Wine without a virtual desktop, where Wine cannot maximise a "
+                    "window: the caption click's fall-back and the maximised window at a new DPI "
+                    "fail; run it as wine explorer /desktop=NAME,1024x768 run-tests.exe\n");
     std::string failedNames;
     int passed = 0;
     int failed = 0;

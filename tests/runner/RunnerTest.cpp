@@ -1,6 +1,7 @@
 // The runner of the test bundle, run as a person or the test command runs it, on lists of its own
 // in a folder of their own with the fixture program (RunnerFixture.cpp) copied in.
 #include "support/win32/Beside.h"
+#include "support/win32/InheritedHandles.h"
 #include "support/win32/Process.h"
 #include "support/win32/Wait.h"
 #include "support/win32/Windows.h"
@@ -107,18 +108,19 @@ protected:
     TRun RunHere(const std::wstring& name, const std::wstring& arguments) const {
         const std::wstring runner = BesideThisProgram(name);
         std::wstring commandLine = L"\"" + runner + L"\" " + arguments;
-        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         THandle output(::CreateFileW(In(L"output.txt").c_str(), GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
+        // The output file is the one handle of ours the program inherits (made inheritable here).
+        win32test::TInheritedHandles inherited({output.get()});
+        STARTUPINFOW& startup = inherited.Startup().StartupInfo;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = output.get();
         startup.hStdError = output.get();
         PROCESS_INFORMATION started{};
-        if (!::CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                              nullptr, folder_.c_str(), &startup, &started)) {
+        if (!::CreateProcessW(runner.c_str(), commandLine.data(), nullptr, nullptr,
+                              inherited.Inherit(), inherited.Flags(), nullptr, folder_.c_str(),
+                              &startup, &started)) {
             ADD_FAILURE() << "cannot start " << win32test::Utf8(name) << ", error "
                           << ::GetLastError();
             return {};

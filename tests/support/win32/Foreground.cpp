@@ -1,5 +1,6 @@
 #include "support/win32/Foreground.h"
 
+#include "support/win32/HotKey.h"
 #include "support/win32/Input.h"
 #include "support/win32/Windows.h"
 
@@ -16,8 +17,9 @@ const TForegroundStandIn::TAsk* standInInForce = nullptr;
 // (500 ms unless the user set another), which the clicks on the caption must keep apart.
 constexpr DWORD TryMs = 250;
 
-bool Ask(HWND window) {
-    return standInInForce ? (*standInInForce)(window) : ::SetForegroundWindow(window) != FALSE;
+bool Ask(HWND window, TForegroundRoute route) {
+    return standInInForce ? (*standInInForce)(window, route)
+                          : ::SetForegroundWindow(window) != FALSE;
 }
 
 // A point of WINDOW's caption bar, where a click activates the window and does nothing else;
@@ -56,22 +58,42 @@ std::wstring BringToForeground(HWND window, DWORD boundMs, const std::function<v
         return HasForeground(window);
     };
     const ULONGLONG deadline = ::GetTickCount64() + boundMs;
-    int asked = 0;
+    const THotKey hotKey;
+    int pressed = 0;
+    int arrived = 0;
+    int nudged = 0;
     int clicks = 0;
     std::wstring caption = L"its caption was never looked for";
     std::optional<ULONGLONG> lastClick;
     while (!there()) {
         if (!::IsWindow(window))
             return L"the window is gone";
-        if (::GetTickCount64() > deadline)
-            return Describe(window) + L" did not get the foreground (asked " +
-                   std::to_wstring(asked) + L" times, its caption clicked " +
-                   std::to_wstring(clicks) + L" times, " + caption + L"): it stayed with " +
-                   Describe(::GetForegroundWindow());
-        // The system grants the foreground to the process that gave the last input event.
+        if (::GetTickCount64() > deadline) {
+            const std::wstring onHotKey = hotKey.Registered()
+                                              ? L"its hot key pressed " + std::to_wstring(pressed) +
+                                                    L" times, asked on its arrival " +
+                                                    std::to_wstring(arrived) + L" times"
+                                              : hotKey.Problem();
+            return Describe(window) + L" did not get the foreground (" + onHotKey +
+                   L", asked after a nudge " + std::to_wstring(nudged) +
+                   L" times, its caption clicked " + std::to_wstring(clicks) + L" times, " +
+                   caption + L"): it stayed with " + Describe(::GetForegroundWindow());
+        }
+        // The documented route: this process receives the input event, a hot key of its own, and
+        // asks while handling it.
+        if (hotKey.Press()) {
+            ++pressed;
+            if (hotKey.Arrived(TryMs)) {
+                ++arrived;
+                Ask(window, TForegroundRoute::HotKey);
+                if (WaitUntil(there, TryMs))
+                    break;
+            }
+        }
+        // Refused: the pointer's nudge, input that Windows counts as this process's too.
         Nudge();
-        Ask(window);
-        ++asked;
+        Ask(window, TForegroundRoute::Nudge);
+        ++nudged;
         if (WaitUntil(there, TryMs))
             break;
         // Refused: a person's click on the caption makes the system activate the window itself.

@@ -1,7 +1,8 @@
 // The foreground asked for as Windows allows it. Wine grants every request, so a stand-in refuses
-// in its place, as Windows refuses a process that is not in front and gave no input: the window is
-// then brought in front by a click on its own caption, only where the caption is in sight and never
-// as a double click, and a failure names the window that kept the foreground.
+// in its place, as Windows refuses a process that is not in front and received no input: each try
+// asks on a hot key of the test's own, then after a nudge of the pointer, and then the window is
+// brought in front by a click on its own caption, only where the caption is in sight and never as a
+// double click; a failure says what each route did and names the window that kept the foreground.
 #include "support/win32/Foreground.h"
 #include "support/win32/Windows.h"
 
@@ -9,12 +10,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const wchar_t* const ClassName = L"QvForegroundTest";
+
+// What the tries did, in order: each request the stand-in refused, by its route, and each press on
+// a caption.
+std::vector<std::string> events;
 
 void Pump() {
     MSG message;
@@ -75,6 +83,7 @@ private:
         case WM_NCLBUTTONDOWN:
             if (wParam == HTCAPTION) {
                 ++self->captionPresses;
+                events.push_back("caption");
                 if (!self->clickActivates_)
                     return 0;
             }
@@ -107,11 +116,14 @@ protected:
     void SetUp() override {
         ASSERT_NE(holder_.Handle(), nullptr);
         ASSERT_EQ(win32test::BringToForeground(holder_.Handle(), win32test::PatienceMs, Pump), L"");
-        refusing_.emplace([this](HWND) {
+        events.clear();
+        refusing_.emplace([this](HWND, win32test::TForegroundRoute route) {
             ++asked_;
+            events.push_back(route == win32test::TForegroundRoute::HotKey ? "hot key" : "nudge");
             return false;
         });
     }
+    void TearDown() override { events.clear(); }
 
     TWindow holder_{L"holder", {0, 0, 300, 200}, Overlapped, 0, true};
     int asked_ = 0;
@@ -128,11 +140,41 @@ TEST_F(ForegroundTest, ARefusedRequestIsFollowedByAClickOnTheCaption) {
     EXPECT_FALSE(::IsZoomed(target.Handle()));
 }
 
+// The documented route first (the hot key, which this process receives), then the nudge, then the
+// caption: the first try takes them in that order, and every later one too (a try whose click would
+// come within the double-click time of the last one makes none).
+TEST_F(ForegroundTest, EachTryAsksOnTheHotKeyThenAfterTheNudgeThenClicksTheCaption) {
+    TWindow target(L"target", {340, 0, 640, 200}, Overlapped, 0, false);
+    const std::wstring failure =
+        win32test::BringToForeground(target.Handle(), 6 * ::GetDoubleClickTime(), Pump);
+    EXPECT_NE(failure, L"");
+    std::string order;
+    for (const std::string& event : events)
+        order += event + "; ";
+    ASSERT_GE(events.size(), 3u) << order;
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
+              (std::vector<std::string>{"hot key", "nudge", "caption"}))
+        << order;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> after{
+        {"hot key", {"nudge", "caption"}}, {"nudge", {"hot key"}}, {"caption", {"nudge"}}};
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        for (const auto& [event, followed] : after) {
+            if (events[i] == event) {
+                EXPECT_TRUE(std::find(followed.begin(), followed.end(), events[i - 1]) !=
+                            followed.end())
+                    << event << " after " << events[i - 1] << ": " << order;
+            }
+        }
+    }
+    EXPECT_NE(failure.find(L"its hot key pressed "), std::wstring::npos) << failure;
+    EXPECT_NE(failure.find(L"asked after a nudge "), std::wstring::npos) << failure;
+}
+
 // A click that activates nothing is not followed by another within the double-click time: on a
 // caption, a double click maximises the window.
 TEST_F(ForegroundTest, ClicksOnTheCaptionNeverMakeADoubleClick) {
     TWindow target(L"target", {340, 0, 640, 200}, Overlapped, 0, false);
-    const DWORD boundMs = 4 * ::GetDoubleClickTime();
+    const DWORD boundMs = 6 * ::GetDoubleClickTime();
     const std::wstring failure = win32test::BringToForeground(target.Handle(), boundMs, Pump);
     EXPECT_NE(failure, L"");
     EXPECT_GE(target.captionPresses, 2) << "the fall-back gave up: " << failure;

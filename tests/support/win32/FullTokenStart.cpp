@@ -6,10 +6,10 @@ namespace win32test {
 
 TProcess TProcess::StartWithFullToken(const std::wstring& exe) {
     return Launch(exe, std::nullopt, nullptr, "CreateProcessW",
-                  [&](wchar_t* commandLine, BOOL inherit, STARTUPINFOW& startup,
+                  [&](wchar_t* commandLine, BOOL inherit, DWORD flags, STARTUPINFOW& startup,
                       PROCESS_INFORMATION& started) {
                       return ::CreateProcessW(exe.c_str(), commandLine, nullptr, nullptr, inherit,
-                                              0, nullptr, nullptr, &startup, &started);
+                                              flags, nullptr, nullptr, &startup, &started);
                   });
 }
 

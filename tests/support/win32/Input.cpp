@@ -1,5 +1,6 @@
 #include "support/win32/Input.h"
 
+#include "support/win32/Wait.h"
 #include "support/win32/Windows.h"
 
 #include <iterator>
@@ -96,12 +97,24 @@ bool Nudge() {
     return Send({Mouse(Move, aside), Mouse(Move, at)});
 }
 
+bool PointerSettlesAt(POINT aim, DWORD boundMs) {
+    return WaitUntil(
+        [aim] {
+            POINT at{};
+            return ::GetCursorPos(&at) && at.x == aim.x && at.y == aim.y;
+        },
+        boundMs, 1);
+}
+
 bool ClickAt(POINT at) {
+    // SendInput only queues the move: the press waits until the pointer shows the aim, so that
+    // what lies under it then (the window that takes the press, its cursor) is the aimed point's.
+    constexpr DWORD There = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (!Send({Mouse(There, at)}) || !PointerSettlesAt(at))
+        return false;
     // The press and the release carry the point themselves: see tests/README.md, "A click presses
     // where it was aimed".
-    constexpr DWORD There = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    return Send({Mouse(There, at), Mouse(There | MOUSEEVENTF_LEFTDOWN, at),
-                 Mouse(There | MOUSEEVENTF_LEFTUP, at)});
+    return Send({Mouse(There | MOUSEEVENTF_LEFTDOWN, at), Mouse(There | MOUSEEVENTF_LEFTUP, at)});
 }
 
 bool Click(HWND window) {

@@ -22,8 +22,15 @@ bool MoveMouse(POINT to);
 // Moves the pointer one pixel aside and back: input from this process, which leaves the pointer
 // where it stood (a move by nothing may make no input event at all).
 bool Nudge();
-// A left click at that point of the screen, pressed and released there whatever moves the
-// pointer meanwhile.
+// How long a move may take to show in GetCursorPos: SendInput only queues the events, which the
+// system then processes in its own time. A bound for a slow machine, not a measure of speed.
+inline constexpr DWORD SettleMs = 2000;
+// Waits until GetCursorPos shows the pointer at `aim`; false when it still does not after
+// `boundMs`.
+bool PointerSettlesAt(POINT aim, DWORD boundMs = SettleMs);
+// A left click at that point of the screen: moves there, waits until the pointer shows it there
+// (false, and no click, when it does not within SettleMs), then presses and releases there
+// whatever moves the pointer meanwhile.
 bool ClickAt(POINT at);
 // A left click at the centre of the window.
 bool Click(HWND window);

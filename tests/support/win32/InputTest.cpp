@@ -11,20 +11,30 @@ namespace {
 
 // Every pixel of a row and of a column of the virtual desktop, its first and last ones included:
 // a move aimed at it puts the pointer on it, and no rounding of the system's puts it on the one
-// before.
+// before. SendInput only queues the move: a miss is counted once the pointer has not shown the aim
+// within the bound, where it then stands. A few misses say enough, and each waits out the bound.
 TEST(Input, AMoveLandsOnThePixelItWasAimedAt) {
     const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
     const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
     const int width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
     const int height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
     std::string missed;
+    int misses = 0;
+    constexpr int EnoughMisses = 8;
     const auto check = [&](POINT aim) {
+        if (misses == EnoughMisses)
+            return;
+        const std::string aimed = "(" + std::to_string(aim.x) + ", " + std::to_string(aim.y) + ")";
         POINT at{};
-        if (!win32test::MoveMouse(aim) || !::GetCursorPos(&at))
-            missed += "(" + std::to_string(aim.x) + ", " + std::to_string(aim.y) + ") not moved; ";
-        else if (at.x != aim.x || at.y != aim.y)
-            missed += "(" + std::to_string(aim.x) + ", " + std::to_string(aim.y) + ") went to (" +
-                      std::to_string(at.x) + ", " + std::to_string(at.y) + "); ";
+        if (!win32test::MoveMouse(aim)) {
+            missed += aimed + " not moved; ";
+            ++misses;
+        } else if (!win32test::PointerSettlesAt(aim)) {
+            missed += aimed + (::GetCursorPos(&at) ? " went to (" + std::to_string(at.x) + ", " +
+                                                         std::to_string(at.y) + "); "
+                                                   : " not read back; ");
+            ++misses;
+        }
     };
     for (int x = left; x < left + width; ++x)
         check({x, top + height / 2});

@@ -1,5 +1,6 @@
 #include "support/win32/Process.h"
 
+#include "support/win32/InheritedHandles.h"
 #include "support/win32/RestrictedToken.h"
 
 #include <stdexcept>
@@ -10,11 +11,11 @@ namespace win32test {
 TProcess TProcess::Start(const std::wstring& exe, std::optional<WORD> show, HANDLE output) {
     const THandle token = TokenWithoutShutdown();
     return Launch(exe, show, output, "CreateProcessAsUserW",
-                  [&](wchar_t* commandLine, BOOL inherit, STARTUPINFOW& startup,
+                  [&](wchar_t* commandLine, BOOL inherit, DWORD flags, STARTUPINFOW& startup,
                       PROCESS_INFORMATION& started) {
                       return ::CreateProcessAsUserW(token.get(), exe.c_str(), commandLine, nullptr,
-                                                    nullptr, inherit, 0, nullptr, nullptr, &startup,
-                                                    &started);
+                                                    nullptr, inherit, flags, nullptr, nullptr,
+                                                    &startup, &started);
                   });
 }
 
@@ -22,8 +23,10 @@ TProcess TProcess::Launch(const std::wstring& exe, std::optional<WORD> show, HAN
                           const char* call, const TCreate& create) {
     // CreateProcessW and CreateProcessAsUserW may write into the command line.
     std::wstring commandLine = L"\"" + exe + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
+    // The child inherits the output's handle alone: none of the test's other inheritable handles
+    // (the runner's or ctest's output pipe among them) stays open in a child that outlives it.
+    TInheritedHandles inherited({output});
+    STARTUPINFOW& startup = inherited.Startup().StartupInfo;
     if (show) {
         startup.dwFlags |= STARTF_USESHOWWINDOW;
         startup.wShowWindow = *show;
@@ -36,7 +39,9 @@ TProcess TProcess::Launch(const std::wstring& exe, std::optional<WORD> show, HAN
     // Wine on a busy machine now and then fails a start with ERROR_INTERNAL_ERROR: the new process
     // died in Wine's own start-up, before any of the program ran. A person would start it again.
     constexpr int StartTries = 3;
-    for (int tries = 1; !create(commandLine.data(), output != nullptr, startup, started); ++tries) {
+    for (int tries = 1;
+         !create(commandLine.data(), inherited.Inherit(), inherited.Flags(), startup, started);
+         ++tries) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_INTERNAL_ERROR || tries == StartTries)
             throw std::runtime_error(std::string("cannot start the program: ") + call +

@@ -25,7 +25,8 @@ public:
     // (RestrictedToken.h), so that it cannot shut down the machine; throws std::runtime_error,
     // naming the call that failed, when it cannot, and never starts it with the full token.
     // `show`, when given, is the shell's start request for the window (STARTF_USESHOWWINDOW with
-    // that wShowWindow); `output`, when given, an inheritable handle for its standard output.
+    // that wShowWindow); `output`, when given, a handle for its standard output, the only handle
+    // it inherits (InheritedHandles.h): it inherits none when none is given.
     static TProcess Start(const std::wstring& exe, std::optional<WORD> show = std::nullopt,
                           HANDLE output = nullptr);
     // Starts `exe` with this process's own token, shutdown privilege and all: only for a driver
@@ -44,9 +45,9 @@ public:
 
 private:
     // CreateProcessW or CreateProcessAsUserW with the command line, the handle inheritance, the
-    // start-up information and what it fills in.
-    using TCreate = std::function<BOOL(wchar_t* commandLine, BOOL inherit, STARTUPINFOW& startup,
-                                       PROCESS_INFORMATION& started)>;
+    // creation flags, the start-up information and what it fills in.
+    using TCreate = std::function<BOOL(wchar_t* commandLine, BOOL inherit, DWORD flags,
+                                       STARTUPINFOW& startup, PROCESS_INFORMATION& started)>;
     // Starts `exe` through `create` (the call named `call` in a failure).
     static TProcess Launch(const std::wstring& exe, std::optional<WORD> show, HANDLE output,
                            const char* call, const TCreate& create);

@@ -1,6 +1,7 @@
 #include "support/win32/Screenshot.h"
 
 #include "support/win32/Desktop.h"
+#include "support/win32/DpiAwareness.h"
 #include "support/win32/Process.h"
 #include "support/win32/Windows.h"
 
@@ -84,6 +85,10 @@ TPicture ReadPicture(HDC source, int left, int top, int width, int height) {
 }
 
 TPicture Desktop() {
+    // BitBlt copies physical pixels: the virtual screen's metrics must be physical too, which they
+    // are only to a thread aware of every monitor's DPI. To one that is not, Windows gives them
+    // scaled to its DPI, and the picture would be the top-left part of the desktop.
+    const TPhysicalPixels physical;
     const TScreenDc screen;
     return ReadPicture(
         screen.Get(), ::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),

@@ -27,8 +27,9 @@ bool SavePicture(const TPicture& picture, const std::wstring& path);
 // pixels when it cannot be read.
 TPicture ReadPicture(HDC source, int left, int top, int width, int height);
 
-// The desktop as it shows now, every monitor of it (the virtual screen), read through GDI; a
-// picture of no pixels when it cannot be read.
+// The desktop as it shows now, every monitor of it (the virtual screen), read through GDI in
+// physical pixels whatever this process's DPI awareness; a picture of no pixels when it cannot be
+// read.
 TPicture Desktop();
 
 // Saves the desktop as a bitmap file at `path`; empty when saved, else what failed.
