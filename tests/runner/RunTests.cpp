@@ -1,12 +1,13 @@
 // run-tests [--time-limit=SECONDS] [LIST]: runs every test of the test bundle's list (by default
 // tests.txt beside this program), each with the list's folder as its own, one after another, and
 // ends one that is still running after the time limit (300 s unless given), with whatever it
-// started. Prints the desktop's facts (and, under Wine without a virtual desktop, that two tests
-// fail there: `wine explorer /desktop=NAME,1024x768 run-tests.exe` gives it one), each test's
-// result (with the screenshot of the desktop that a failure leaves in the list's folder) and, last,
-// `N passed, N failed`. Exit code 0 when every
-// test passed, 1 when one failed, 2 when the list is missing, damaged or empty or the command line
-// is wrong.
+// started. Prints the list and how many tests it holds, the desktop's facts (and, under Wine
+// without a virtual desktop, that two tests fail there: `wine explorer /desktop=NAME,1024x768
+// run-tests.exe` gives it one), each test's result (with the screenshot of the desktop that a
+// failure leaves in the list's folder), the names of those that failed and, last,
+// `N passed, N failed`, counting every test of the list. Exit code 0 when every test passed, 1 when
+// one failed or its program is missing, 2 when the list is missing, damaged or empty or the command
+// line is wrong.
 #include "runner/JobRun.h"
 #include "runner/TestList.h"
 #include "runner/Verdict.h"

@@ -13,8 +13,10 @@ class THotKey {
 public:
     // Registers Ctrl with a function key that no keyboard has (F24, else F23 down to F13 while
     // another program holds it: ERROR_HOTKEY_ALREADY_REGISTERED) for this thread, which gets its
-    // WM_HOTKEY; unregistered with its owner. No Alt, Shift or Windows key: pressed with nothing
-    // else, those open a menu, switch the keyboard layout or open Start.
+    // WM_HOTKEY; unregistered with its owner. No Alt, Shift or Windows key: the system keeps the
+    // hot key's own key from the foreground window, which then sees each modifier pressed and
+    // released bare; a bare Alt opens its menu, Shift with Ctrl or Alt may switch the keyboard
+    // layout, a bare Windows key opens Start.
     THotKey();
     ~THotKey();
     THotKey(const THotKey&) = delete;
