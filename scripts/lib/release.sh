@@ -38,12 +38,12 @@ qv_release_sign_stage() {
 }
 
 # qv_release_pack BUILD OUT [SIGNATURE]: packs the release of the mingw build folder BUILD into the
-# folder OUT and prints the zip's path. OUT gets Quorvandel-<version>.zip, Quorvandel.exe, SHA256SUMS
-# for those two, and toolchain.txt. The exe is signed before it is packed, as qv_release_sign_stage
-# says; when that fails, the reason is printed and OUT is left without any of the four. Every entry
-# of the zip is dated at the build's source date (the exe's own time stamp), read in UTC, with mode
-# 644 and no extra field: no owner ids, no local times, so the packer's time zone, umask and
-# account leave no trace.
+# folder OUT and prints the zip's path. OUT gets Quorvandel-<version>.zip, Quorvandel.exe,
+# SHA256SUMS for those two, and toolchain.txt. The exe is signed before it is packed, as
+# qv_release_sign_stage says; when that fails, the reason is printed and OUT is left without any of
+# the four. Every entry of the zip is dated at the build's source date (the exe's own time stamp),
+# read in UTC, with mode 644 and no extra field: no owner ids, no local times, so the packer's time
+# zone, umask and account leave no trace.
 qv_release_pack() {
     local build=$1 out version date stage zip
     out=$(mkdir -p "$2" && cd "$2" && pwd) || return
